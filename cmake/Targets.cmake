@@ -15,7 +15,7 @@ set(floor_INTERFACE_headers ${floor_MODEL_headers} <QApplication> <QBoxLayout> <
     <QDialogButtonBox> <QFormLayout> <QGraphicsItem> <QGraphicsScene> <QGraphicsView> <QGroupBox> <QKeyEvent>
     <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QMessageBox> <QPushButton> <QRadioButton>)
 
-file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/pch.cpp" CONTENT "")
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/pch.cpp" CONTENT "// Lets a target exist for its precompiled header or its resources alone.\n")
 
 # Gives `target` its floor's libraries and optimisation.
 function(_velmora_compile_for target floor optimised)
