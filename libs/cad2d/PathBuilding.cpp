@@ -1,0 +1,243 @@
+// The node path: appending segments and closing.
+
+#include "cad2d/path.h"
+
+#include "foundation/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using std::numbers::pi;
+
+constexpr double QuarterTurn = pi / 2.0;
+constexpr double FullTurn = 2.0 * pi;
+/// A tenth of a degree: a sweep this near to a quarter turn is built as one piece.
+constexpr double QuarterTurnSnap = 0.0017453277777777778;
+constexpr double Negligible = 1e-9;
+/// The handle length of a quarter circle of radius 1.
+constexpr double CircleHandle = 0.5522847498;
+/// The line that the log names for a join; fixed, so that logs of different versions compare.
+constexpr int AppendFixmeLine = 2090;
+
+struct EllipticalArc {
+    Point2d centre;
+    double rx = 0.0;
+    double ry = 0.0;
+    double rotation = 0.0; ///< all angles in radians
+    double start = 0.0;
+    double sweep = 0.0;
+};
+
+Point2d rotated(const Point2d& vector, double radians)
+{
+    const double cos = std::cos(radians);
+    const double sin = std::sin(radians);
+    return {vector.x * cos - vector.y * sin, vector.x * sin + vector.y * cos};
+}
+
+/// Appends the arc as equal cubics of at most a quarter turn.
+void appendArc(path& target, const EllipticalArc& arc)
+{
+    const auto point = [&](double angle) {
+        return arc.centre + rotated({arc.rx * std::cos(angle), arc.ry * std::sin(angle)}, arc.rotation);
+    };
+    const auto tangent = [&](double angle) {
+        return rotated({-arc.rx * std::sin(angle), arc.ry * std::cos(angle)}, arc.rotation);
+    };
+
+    const double quarters = std::abs(arc.sweep) / QuarterTurn;
+    const int pieces = quarters > 1.0 ? static_cast<int>(std::ceil(quarters)) : 1;
+    const double step = arc.sweep / pieces;
+    const double handle = 4.0 / 3.0 * std::tan(step / 4.0);
+    for (int piece = 0; piece < pieces; ++piece) {
+        const double from = arc.start + piece * step;
+        const double to = arc.start + (piece + 1) * step;
+        target.cubicTo(point(to), point(from) + tangent(from) * handle, point(to) - tangent(to) * handle);
+    }
+}
+
+double directionAngle(const Point2d& vector)
+{
+    const double angle = std::atan2(vector.y, vector.x);
+    return angle < 0.0 ? angle + FullTurn : angle;
+}
+
+double sweepBetween(double from, double to, path::Turn turn)
+{
+    double sweep = to - from;
+    if (turn == path::Turn::Clockwise && from <= to)
+        sweep -= FullTurn;
+    else if (turn == path::Turn::CounterClockwise && from > to)
+        sweep += FullTurn;
+    return std::abs(std::abs(sweep) - QuarterTurn) < QuarterTurnSnap ? std::copysign(QuarterTurn, sweep) : sweep;
+}
+
+/// The conversion from end points to a centre that SVG 1.1 describes in its appendix F.6.
+EllipticalArc centredArc(const Point2d& from, const Point2d& to, EllipticalArc arc, bool largeArc, bool sweep)
+{
+    const Point2d half = rotated((from - to) / 2.0, -arc.rotation);
+    const double reach = half.x * half.x / (arc.rx * arc.rx) + half.y * half.y / (arc.ry * arc.ry);
+    if (reach > 1.0) {
+        arc.rx *= std::sqrt(reach);
+        arc.ry *= std::sqrt(reach);
+    }
+
+    const double rx2 = arc.rx * arc.rx;
+    const double ry2 = arc.ry * arc.ry;
+    const double divisor = rx2 * half.y * half.y + ry2 * half.x * half.x;
+    double factor = divisor > 0.0 ? std::sqrt(std::max(0.0, (rx2 * ry2 - divisor) / divisor)) : 0.0;
+    if (largeArc == sweep)
+        factor = -factor;
+    const Point2d centre(factor * arc.rx * half.y / arc.ry, -factor * arc.ry * half.x / arc.rx);
+    arc.centre = rotated(centre, arc.rotation) + (from + to) / 2.0;
+
+    const Point2d u((half.x - centre.x) / arc.rx, (half.y - centre.y) / arc.ry);
+    const Point2d v((-half.x - centre.x) / arc.rx, (-half.y - centre.y) / arc.ry);
+    arc.start = VectorAngle(1.0, 0.0, u.x, u.y);
+    arc.sweep = VectorAngle(u.x, u.y, v.x, v.y);
+    if (!sweep && arc.sweep > 0.0)
+        arc.sweep -= FullTurn;
+    else if (sweep && arc.sweep < 0.0)
+        arc.sweep += FullTurn;
+    return arc;
+}
+
+} // namespace
+
+double VectorAngle(double ux, double uy, double vx, double vy)
+{
+    const double lengths = std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
+    if (lengths <= 0.0)
+        return 0.0;
+    const double angle = std::acos(std::clamp((ux * vx + uy * vy) / lengths, -1.0, 1.0));
+    return ux * vy - uy * vx < 0.0 ? -angle : angle;
+}
+
+void path::moveTo(const Point2d& point)
+{
+    if (isEmpty())
+        appendNode({point, point, point, NodeType::MoveTo});
+}
+
+void path::lineTo(const Point2d& point)
+{
+    if (isEmpty())
+        appendNode({point, point, point, NodeType::MoveTo, Smooth::Sharp});
+    else if (!isClosed())
+        appendNode({endPoint(), point, point, NodeType::LineTo, Smooth::Sharp});
+}
+
+void path::straightCubicTo(const Point2d& end)
+{
+    const Point2d from = isEmpty() ? end : endPoint();
+    const Point2d third = (end - from) / 3.0;
+    cubicTo(end, from + third, end - third);
+}
+
+void path::smoothCurveTo(const Point2d& end)
+{
+    cubicTo(end, isEmpty() ? end : last().end * 2.0 - last().control2, end);
+}
+
+void path::cubicTo(const Point2d& end, const Point2d& control1, const Point2d& control2)
+{
+    if (!isClosed())
+        appendNode({control1, control2, end, isEmpty() ? NodeType::MoveTo : NodeType::CubicTo});
+}
+
+void path::arcTo(const Point2d& target, double radius, Turn turn, Arc arc)
+{
+    if (isEmpty() || isClosed())
+        return;
+    if (radius <= 0.0) {
+        lineTo(target);
+        return;
+    }
+
+    const Point2d from = endPoint();
+    const Point2d chord = target - from;
+    const double length = chord.Length();
+    if (length == 0.0)
+        return;
+
+    Point2d centre = (from + target) / 2.0;
+    if (radius > length / 2.0) {
+        const double height = std::sqrt(std::max(0.0, radius * radius - length * length / 4.0));
+        const bool centreOnRight = (turn == Turn::Clockwise) == (arc == Arc::Small);
+        centre = centre + Point2d(chord.y, -chord.x) / length * (centreOnRight ? height : -height);
+    } else {
+        radius = length / 2.0;
+    }
+    const double start = directionAngle(from - centre);
+    appendArc(*this, {centre, radius, radius, 0.0, start, sweepBetween(start, directionAngle(target - centre), turn)});
+}
+
+void path::ellipticalArcTo(const Point2d& end, double rx, double ry, double rotation, bool largeArc, bool sweep)
+{
+    if (isEmpty()) {
+        moveTo(end);
+        return;
+    }
+    if (isClosed() || end.Distance(endPoint()) < Negligible)
+        return;
+
+    const EllipticalArc ellipse{{}, std::abs(rx), std::abs(ry), rotation * pi / 180.0};
+    if (ellipse.rx < Negligible || ellipse.ry < Negligible)
+        lineTo(end);
+    else
+        appendArc(*this, centredArc(endPoint(), end, ellipse, largeArc, sweep));
+}
+
+void path::close()
+{
+    if (count() < 3 || isClosed())
+        return;
+    const Point2d first = startPoint();
+    const Point2d end = endPoint();
+    if (QPointF(end.x, end.y) != QPointF(first.x, first.y))
+        straightCubicTo(first);
+    else
+        last().end = first; // navigation across the seam needs the repeat to be exact
+    appendNode({first, first, first, NodeType::Close});
+    updateSmooth(count() - 2);
+}
+
+bool path::closeIfEndsMeet(double tolerance)
+{
+    if (isClosed())
+        return true;
+    const Point2d gap = startPoint() - endPoint();
+    if (count() < 3 || !(gap.Length() < tolerance))
+        return false;
+    last().end = startPoint();
+    last().control2 = last().control2 + gap;
+    close();
+    return true;
+}
+
+void path::setCircle(double radius)
+{
+    const double r = radius;
+    const double k = CircleHandle * radius;
+    nodes = {
+        {{}, {}, {-r, 0.0}, NodeType::MoveTo},
+        {{-r, k}, {-k, r}, {0.0, r}, NodeType::CubicTo},
+        {{k, r}, {r, k}, {r, 0.0}, NodeType::CubicTo},
+        {{r, -k}, {k, -r}, {0.0, -r}, NodeType::CubicTo},
+        {{-k, -r}, {-r, -k}, {-r, 0.0}, NodeType::CubicTo},
+        {{}, {}, {}, NodeType::Close},
+    };
+}
+
+void path::append(const path& other)
+{
+    const QList<node> segments = other.nodes.mid(1);
+    if (!isEmpty()) {
+        last().smooth = Smooth::Cusp;
+        kr::LogFixme(AppendFixmeLine, "libcad2d/src/path", "path::append node type");
+    }
+    nodes.append(segments);
+}
