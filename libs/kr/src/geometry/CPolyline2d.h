@@ -54,3 +54,6 @@ public:
     /// What is shorter than the tolerance as a whole shrinks to its first point.
     int Simplify(double tolerance);
 };
+
+/// Lets kr::fnv_hash::Add take the polyline: its point count, then its points.
+void AddToHash(kr::fnv_hash& hash, const CPolyline2d& polyline);

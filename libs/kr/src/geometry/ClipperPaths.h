@@ -23,6 +23,9 @@ inline constexpr double MaxCoordinate = 1e9;
 /// How a coordinate gets onto the 0.001 mm grid.
 enum class Rounding { TowardZero, Nearest };
 
+/// Throws kr::Exception unless the value is a number no farther from zero than MaxCoordinate.
+void RequireInRange(double mm);
+
 ClipperLib::cInt ToUnits(double mm, Rounding rounding = Rounding::TowardZero);
 ClipperLib::IntPoint ToIntPoint(const Point2d& p, Rounding rounding = Rounding::TowardZero);
 

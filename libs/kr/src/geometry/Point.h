@@ -111,3 +111,6 @@ struct Pointf {
 };
 
 constexpr Point::Point(const Pointf& p) : x(p.x), y(p.y), z(p.z) {}
+
+/// Lets kr::fnv_hash::Add take the point.
+void AddToHash(kr::fnv_hash& hash, const Point& p);

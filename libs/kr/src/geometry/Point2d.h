@@ -3,6 +3,8 @@
 #include <cmath>
 
 namespace kr {
+struct fnv_hash;
+
 /// Two points at most this far apart (mm) compare equal.
 inline constexpr double PointTolerance = 1e-5;
 } // namespace kr
@@ -59,3 +61,6 @@ struct Point2d {
 
 /// The point turned counter-clockwise about a centre.
 Point2d RotatePoint(const Point2d& point, const Point2d& centre, double degrees);
+
+/// Lets kr::fnv_hash::Add take the point.
+void AddToHash(kr::fnv_hash& hash, const Point2d& p);

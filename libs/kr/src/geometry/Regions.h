@@ -26,4 +26,4 @@ std::vector<Region2d> MakeRegions(const std::vector<CPolyline>& outlines, Region
 /// Drops outlines without area and repeated ones, and unites those that partly overlap into one contour; nested
 /// outlines stay apart. The results are closed and counter-clockwise, at the height of the first outline that went
 /// into each. After a cancellation the list is of no use.
-void MergeOverlapping(std::vector<CPolyline>& outlines, const std::shared_ptr<kr::progress>& progress);
+void MergeOverlapping(std::vector<CPolyline>& polylines, const std::shared_ptr<kr::progress>& progress);

@@ -7,10 +7,3 @@
 /// Sorts the polylines by their least x and drops every one that runs within `tolerance` of an earlier one along
 /// the whole of both. When anything is dropped, so are the empty polylines. Heights count unless `xyOnly`.
 void RemoveDuplicates(std::vector<CPolyline>& polylines, double tolerance, bool xyOnly = true);
-
-namespace kr {
-
-/// True when all of `polyline`, its edges included, lies closer than `tolerance` to `other`.
-bool RunsAlong(const CPolyline& polyline, const CPolyline& other, double tolerance);
-
-} // namespace kr
