@@ -23,6 +23,8 @@ public:
     bool setText(const QString& text);
 
 private:
+    double millimetresPerUnit() const;
+
     ExpressionContextConstPtr context;
     double millimetres;
     bool metric;
