@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/ElementGeometry.h"
+#include "elements/IdMap.h"
 #include "elements/Layer.h"
 
 #include <QJsonObject>
@@ -25,6 +26,11 @@ public:
     /// The element starts on a layer that no document has, so that adding it puts it on the active layer.
     DocElementEx(QString id, ElementGeometryPtr geometry);
     static DocElementExPtr create(QString id, ElementGeometryPtr geometry);
+
+    /// A new element with this one's geometry, layer and groups.
+    DocElementExPtr copyWithId(const QString& newId) const;
+    /// The same with the ids of the element, its layer and its groups translated.
+    DocElementExPtr copyWithNewIds(IdMap& map) const;
 
     const QString& id() const { return m_id; }
 
