@@ -301,7 +301,8 @@ private:
     void connectRelief();
     void onCompositeModelChanged(const QImage& image);
 
-    void attach(const ElementList& elements);
+    void attach(const DocElementEx* element);
+    void announceElements(const ElementList& addedOrRemoved);
     void refreshLayerCopies();
     bool extendSelection(const ElementList& elements);
     void announceSelection();
@@ -310,7 +311,7 @@ private:
     void onElementGeometryChanged(const ElementGeometryPtr& geometry, const QString& uuid);
     void onElementGroupsChanged(DocElementEx* element);
     void onElementLayerChanged(DocElementEx* element, const Layer& newLayer, const Layer& oldLayer);
-    void queueElementChange(const DocElementExPtr& element);
+    void queueElementChange(const QString& id);
     void queueLayerChanges(const QStringList& layerIds);
     void onChangeTimer();
     void updateLayerItem(const QString& layerId);

@@ -22,8 +22,10 @@ namespace DocActions {
 UndoActionPtr addElements(const CADDoc* doc, const ElementList& elements, SelectionChange selection,
                           const ElementList& replaced = {});
 
+enum class Select { No, Yes };
+
 /// "Add Elements with Toolpaths". Undo does not restore the selection.
-UndoActionPtr addElements(const ElementList& elements, SelectionChange selection);
+UndoActionPtr addElements(const ElementList& elements, Select select);
 
 /// "Add Elements" for one new element per geometry, on the active layer.
 UndoActionPtr addGeometries(const CADDoc* doc, const std::vector<ElementGeometryPtr>& geometries,

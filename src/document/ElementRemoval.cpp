@@ -1,0 +1,17 @@
+#include "document/ElementRemoval.h"
+
+#include "document/CADDoc.h"
+
+ElementRemoval::ElementRemoval(const CADDoc*, ElementList elements) : m_elements(std::move(elements)) {}
+
+void ElementRemoval::apply(CADDoc* doc) const
+{
+    if (!m_elements.isEmpty())
+        doc->removeElements(m_elements);
+}
+
+void ElementRemoval::revert(CADDoc* doc) const
+{
+    if (!m_elements.isEmpty())
+        doc->addElements(m_elements);
+}
