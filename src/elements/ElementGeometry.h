@@ -96,6 +96,8 @@ protected:
     void setCaches(QPainterPath painterPath, QList<SnapPoint> snapPoints, GeometryTabs tabs);
 
 private:
+    ElementGeometryPtr scaledFromTo(double size, double newSize) const;
+
     QPainterPath m_painterPath;
     QRectF m_boundingRect;
     QList<SnapPoint> m_snapPoints;

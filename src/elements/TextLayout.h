@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QLineF>
 #include <QList>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -52,9 +53,10 @@ TextGlyphs textGlyphPaths(const QString& text, const QFont& font, double height)
 /// The spaced advances of all glyphs but the last, plus the width of the last one's ink.
 double textRunWidth(const TextGlyphs& glyphs, double spacing);
 Bounds2d glyphPathBounds(const TextGlyph& glyph);
+QRectF polygonsBoundingRect(const QList<QPolygonF>& polygons);
 void appendMappedPolygons(const QTransform& t, const TextGlyph& glyph, QList<QPolygonF>& out);
-/// Where on the baseline a run of this width begins.
-double textStartOffset(TextAlignment alignment, double runWidth);
+/// The stretch of the baseline that a run of this width covers, in text coordinates.
+QLineF textBaseline(TextAlignment alignment, double runWidth);
 
 /// Replaces `out` by the glyphs on a straight baseline, mapped through `t`. `start` and `end` become the mapped ends
 /// of the baseline, unless there are no glyphs.

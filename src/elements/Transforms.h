@@ -1,6 +1,6 @@
 #pragma once
 
-// The transforms behind the edits of a geometry. Each leaves the point `p` where it is.
+// The transforms behind the edits of a geometry. Each builder leaves the point `p` where it is.
 
 #include "geometry/Point2d.h"
 
@@ -12,3 +12,7 @@ QTransform mirrorTransform(bool horizontal, const Point2d& p);
 QTransform rotationTransform(double degrees, const Point2d& p);
 QTransform scaleTransform(double sx, double sy, const Point2d& p);
 QTransform uniformScaleTransform(double s, const Point2d& p);
+
+Point2d mapPoint(const QTransform& t, const Point2d& p);
+/// What a direction, in degrees from the x axis, becomes under mirrorTransform.
+double mirroredAngle(bool horizontal, double degrees);

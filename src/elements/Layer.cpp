@@ -1,0 +1,34 @@
+#include "elements/Layer.h"
+
+#include "cad2d/Uuid.h"
+
+Layer::Layer() : uuid(newUuidString()) {}
+
+QJsonObject layerToJson(const Layer& layer)
+{
+    return {{"uuid", layer.uuid}, {"name", layer.name},   {"visible", layer.visible}, {"locked", layer.locked},
+            {"red", layer.red},   {"green", layer.green}, {"blue", layer.blue}};
+}
+
+bool layerFromJson(const QJsonObject& json, Layer& layer)
+{
+    layer.uuid = json["uuid"].toString();
+    layer.name = json["name"].toString();
+    layer.visible = json["visible"].toBool(true);
+    layer.locked = json["locked"].toBool(false);
+    layer.red = json["red"].toInt();
+    layer.green = json["green"].toInt();
+    layer.blue = json["blue"].toInt();
+    return true;
+}
+
+const std::vector<std::pair<const char*, int>>& defaultLayerColors()
+{
+    static const std::vector<std::pair<const char*, int>> colors = {
+        {"Black", 0x000000}, {"Olive", 0x808000},       {"Aqua", 0x00FFFF},     {"Green", 0x008000},
+        {"Teal", 0x008080},  {"Navy", 0x000080},        {"Lime", 0x00FF00},     {"Purple", 0x800080},
+        {"Gold", 0xFFD700},  {"DeepSkyBlue", 0x00BFFF}, {"DeepPink", 0xFF1493}, {"Gray", 0x808080},
+        {"Red", 0xFF0000},   {"Maroon", 0x800000},      {"Yellow", 0xFFFF00},   {"Silver", 0xC0C0C0},
+    };
+    return colors;
+}
