@@ -77,4 +77,6 @@ TEST_CASE("a stroke that ends on a crossed stroke, or where another starts, meet
     std::vector<Point2d> found;
     FindPolylineIntersections({{{7, 2}, {3, 8}}, {{7, 4}, {3, 4}}, {{0, 0}, {5, 5}}, {{7, 4}, {9, 9}}}, {}, found);
     CHECK(missingFrom(found, {{5, 5}, {7, 4}}) == 0);
+    FindPolylineIntersections({{{3, 7}, {3, 4}}, {{3, 0}, {3, 4}}}, {}, found);
+    CHECK(missingFrom(found, {{3, 4}}) == 0);
 }

@@ -59,7 +59,7 @@ Meeting intersectSegmentPair(const Segment& a, const Segment& b)
     const double s0 = d0.Dot(between) / d0.LengthSquared();
     const double s1 = s0 + d0.Dot(d1) / d0.LengthSquared();
     const auto [low, high] = std::minmax(s0, s1);
-    if (!(low <= 1.0 && high >= 0.0))
+    if (!liesOnSegment(low, d0) && !liesOnSegment(high, d0) && !(low < 0.0 && high > 1.0))
         return {};
     const int count = low < 1.0 && high > 0.0 ? 2 : 1;
     return {count, snapped(a.from + d0 * std::max(low, 0.0), a, b), a.from + d0 * std::min(high, 1.0)};
