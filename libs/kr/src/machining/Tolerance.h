@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cmath>
+
+namespace kr {
+
+/// Below this, a difference between two measures of a cutter or a surface piece is rounding.
+inline constexpr double kShapeEpsilon = 1e-8;
+
+inline bool NearlyEqual(double a, double b)
+{
+    return std::abs(a - b) < kShapeEpsilon;
+}
+
+} // namespace kr
