@@ -9,6 +9,10 @@
 
 struct ContourPassParams;
 
+namespace cam {
+struct BoundedArea;
+}
+
 /// Cuts along contours, on the line or beside it, in depth passes with optional ramps and tabs.
 class ContourOp : public CMachineOp2d {
 public:
@@ -56,10 +60,9 @@ private:
     template <typename T>
     void SetAndReset(T& setting, T value);
     double CutterOffset() const;
-    bool HasContours() const { return !closedContours.empty() || !openContours.empty(); }
     void FollowContours();
-    void OffsetClosedContours(const std::shared_ptr<kr::progress>& progress);
-    void OffsetRegion(const std::vector<CPolyline>& outlineAndHoles);
+    void OffsetClosedContours(kr::progress& progress);
+    void OffsetRegion(const cam::BoundedArea& area);
     void AddRingGroup(Group innerRings, Group outerRings);
     void OffsetOpenContours();
     std::vector<CPolyline> ApplyTabs(const Point& origin) const;

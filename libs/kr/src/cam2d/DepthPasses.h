@@ -1,23 +1,20 @@
 #pragma once
 
+#include "foundation/progress.h"
 #include "geometry/CPolyline.h"
 #include "machining/ToolpathMove.h"
 
 #include <memory>
 #include <vector>
 
-namespace kr {
-class progress;
-}
-
 namespace cam {
 
 /// Cuts every loop of a cutout group at one depth before going deeper, so that a part stays held
 /// until the last pass.
 struct DepthPasses {
-    std::shared_ptr<kr::progress> progress; ///< May be left empty.
-    double approach = 0.25;                 ///< The rapid descent stops this far above the material.
-    bool evenSteps = true;                  ///< Spreads the depth evenly over the passes.
+    std::shared_ptr<kr::progress> progress = kr::progress::Create();
+    double approach = 0.25; ///< The rapid descent stops this far above the material.
+    bool evenSteps = true;  ///< Spreads the depth evenly over the passes.
     double feedrate = 0.0;
     double plungerate = 0.0;
 

@@ -19,12 +19,15 @@ struct TabPlacement {
 /// with vertical steps between. A tab is `width` wide and stands out 1.4 x `reach` along its normal.
 void ApplyTabs(CPolyline& polyline, const std::vector<TabPlacement>& tabs, double width, double height, double reach);
 
-/// The parameters [t0, t1] of the part of segment p-q within `radius` of `centre`; false for none.
-bool SegmentCircleInterval(const Point2d& p, const Point2d& q, const Point2d& centre, double radius, double& t0,
-                           double& t1);
+/// The part of a path that one tab covers, in fractions of the path's length in plan.
+struct TabInterval {
+    double a = 0.0;
+    double b = 0.0;
+    bool wrapped = false; ///< Covers [0, a] and [b, 1], across the start of a closed path, instead of [a, b].
+};
 
-/// The parameters [t0, t1] of the part of segment p-q within `radius` of segment a-b; false for none.
-bool SegmentCapsuleInterval(const Point2d& p, const Point2d& q, const Point2d& a, const Point2d& b, double radius,
-                            double& t0, double& t1);
+/// The path at z 0, stepping straight up to `height` wherever an interval covers it. Tabs that reach all round
+/// a closed path are left out, since that path would never be cut through.
+CPolyline RaiseOverTabs(const CPolyline& path, const std::vector<TabInterval>& intervals, double height);
 
 } // namespace cam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/progress.h"
 #include "geometry/CPolyline.h"
 #include "geometry/CPolyline2d.h"
 
@@ -7,10 +8,6 @@
 #include <vector>
 
 struct Region2d;
-
-namespace kr {
-class progress;
-}
 
 namespace cam {
 
@@ -20,8 +17,8 @@ struct VCarve2D {
     double angle = 45.0;   ///< Degrees between the cutter's axis and its flank.
     double maxDepth = 0.0; ///< Positive.
     double tolerance = 0.005;
-    bool flatBottom = false;                ///< Lines end where they reach `maxDepth`, instead of running on at it.
-    std::shared_ptr<kr::progress> progress; ///< May be left empty.
+    bool flatBottom = false; ///< Lines end where they reach `maxDepth`, instead of running on at it.
+    std::shared_ptr<kr::progress> progress = kr::progress::Create();
     std::vector<CPolyline2d> contours;
 
     std::vector<CPolyline> paths; ///< The result; z is the depth, positive downwards.
