@@ -28,7 +28,6 @@ public:
     bool write(kr::binary_file_writer& writer) const override;
     bool read(kr::binary_file_reader& reader) override;
     std::string editCommand() const override { return "ModelSpin"; }
-    Bounds2d bounds() const override;
     Bounds2d localBounds() const override;
 
     const Parameters& parameters() const { return m_parameters; }

@@ -23,7 +23,7 @@ public:
     bool read(kr::binary_file_reader& reader) override;
     std::string editCommand() const override { return "ImportStl"; }
 
-    /// Never null: a new component has a single empty sample.
+    /// Never null: a new component has a single sample.
     const art::ConstReliefPtr& sourceRelief() const { return m_sourceRelief; }
     double sourceSampleSize() const { return m_sourceSampleSize; }
     void setSourceRelief(art::ConstReliefPtr map, double sampleSize);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/Point2d.h"
+#include "geometry/Bounds2d.h"
 
 #include <array>
 #include <optional>
@@ -28,6 +28,11 @@ struct mat3 {
         const double w = m[6] * x + m[7] * y + m[8];
         return {(m[0] * x + m[1] * y + m[2]) / w, (m[3] * x + m[4] * y + m[5]) / w};
     }
+
+    /// Moves a point in plan and keeps its height.
+    Point map(const Point& point) const { return {map(point.x, point.y), point.z}; }
+    /// The box around the four mapped corners; an empty box stays empty.
+    Bounds2d map(const Bounds2d& box) const;
 
     bool operator==(const mat3&) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/Pointf.h"
+#include "geometry/Point.h"
 
 #include <array>
 #include <memory>

@@ -113,6 +113,7 @@ private:
     int indexOf(const std::string& id) const;
     void invalidateComposite();
     void componentsEdited(Rebuild rebuild);
+    void modelReplaced();
     void startCompositeRebuild();
     bool startWorker(ComponentList snapshot);
     void finishRebuild(const CompositeRebuildResult& result);

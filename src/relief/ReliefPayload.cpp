@@ -1,0 +1,102 @@
+#include "relief/ReliefPayload.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
+
+namespace art {
+namespace {
+
+constexpr int ReliefMarker = 9029;
+constexpr const char* ImageFormat = "PNG";
+
+bool readSide(kr::binary_file_reader& reader, int& side)
+{
+    return reader.ReadInt(side) && side >= 0 && side <= relief::MaxSide;
+}
+
+/// Reads a count and that many items; the list stays empty on failure.
+template <typename Item, typename ReadItem>
+bool readList(kr::binary_file_reader& reader, std::vector<Item>& list, ReadItem readItem)
+{
+    list.clear();
+    int count = 0;
+    if (!reader.ReadInt(count) || count < 0)
+        return false;
+    std::vector<Item> items;
+    for (int i = 0; i < count; ++i) {
+        if (!readItem(items.emplace_back()))
+            return false;
+    }
+    list = std::move(items);
+    return true;
+}
+
+} // namespace
+
+bool WriteRelief(kr::binary_file_writer& writer, const relief& map)
+{
+    if (map.width() > relief::MaxSide || map.height() > relief::MaxSide)
+        return false;
+    return writer.WriteInt(ReliefMarker) && writer.WriteInt(map.width()) && writer.WriteInt(map.height()) &&
+           std::ranges::all_of(map.samples(), [&](float sample) { return writer.WriteFloat(sample); });
+}
+
+ReliefPtr ReadRelief(kr::binary_file_reader& reader)
+{
+    int width = 0;
+    int height = 0;
+    if (!reader.ExpectInt(ReliefMarker) || !readSide(reader, width) || !readSide(reader, height))
+        return nullptr;
+
+    std::vector<float> samples;
+    while (samples.size() < std::size_t(width) * height) {
+        float sample = 0.0f;
+        if (!reader.ReadFloat(sample) || !std::isfinite(sample))
+            return nullptr;
+        samples.push_back(sample);
+    }
+    samples.shrink_to_fit();
+    return std::make_shared<relief>(width, height, std::move(samples));
+}
+
+bool WritePolyline(kr::binary_file_writer& writer, const CPolyline2d& outline)
+{
+    return writer.WriteInt(outline.Size()) &&
+           std::ranges::all_of(outline, [&](const Point2d& p) { return WriteDoubles(writer, p.x, p.y); });
+}
+
+bool ReadPolyline(kr::binary_file_reader& reader, CPolyline2d& outline)
+{
+    return readList(reader, outline.Points(), [&](Point2d& p) { return ReadDoubles(reader, p.x, p.y); });
+}
+
+bool WritePolylines(kr::binary_file_writer& writer, const std::vector<CPolyline2d>& outlines)
+{
+    return writer.WriteInt(static_cast<int>(outlines.size())) &&
+           std::ranges::all_of(outlines, [&](const CPolyline2d& outline) { return WritePolyline(writer, outline); });
+}
+
+bool ReadPolylines(kr::binary_file_reader& reader, std::vector<CPolyline2d>& outlines)
+{
+    return readList(reader, outlines, [&](CPolyline2d& outline) { return ReadPolyline(reader, outline); });
+}
+
+bool WriteImage(kr::binary_file_writer& writer, const QImage& image)
+{
+    QBuffer buffer;
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, ImageFormat) &&
+           writer.WriteString(buffer.data().toStdString());
+}
+
+bool ReadImage(kr::binary_file_reader& reader, QImage& image)
+{
+    std::string bytes;
+    if (!reader.ReadString(bytes))
+        return false;
+    image = QImage::fromData(QByteArray::fromStdString(bytes), ImageFormat);
+    return !image.isNull();
+}
+
+} // namespace art
