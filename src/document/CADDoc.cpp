@@ -9,9 +9,8 @@
 #include "document/UndoHistory.h"
 #include "foundation/ExpressionContext.h"
 #include "foundation/Log.h"
+#include "foundation/Stopwatch.h"
 #include "relief/vlArtDoc.h"
-
-#include <QElapsedTimer>
 
 #include <fmt/format.h>
 
@@ -136,8 +135,7 @@ void CADDoc::connectRelief()
 
 void CADDoc::onCompositeModelChanged(const QImage& image)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const kr::Stopwatch handOver;
     emit compositeImageChanged(image);
-    kr::LogInfo(fmt::format("CADDoc::onCompositeModelChanged() {:.3f}", timer.elapsed() / 1000.0));
+    kr::LogInfo(fmt::format("CADDoc::onCompositeModelChanged() {:.3f}", handOver.Seconds()));
 }
