@@ -1,0 +1,221 @@
+#include "cam2d/PocketRings.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+#include "cam2d/RingChain.h"
+#include "foundation/progress.h"
+#include "geometry/Offsets.h"
+
+namespace cam {
+namespace {
+
+constexpr double kCleanDistance = 1.415; // units
+constexpr double kSimplifyTolerance = 0.001;
+constexpr double kLinkStepovers = 1.5;
+constexpr double kArcShareOfTolerance = 1.0 / 6.0;
+
+/// One connected region of one offset.
+struct node {
+    void AddRing(const ClipperLib::Path& path);
+    void DropEmptyHoleChains() { std::erase_if(holeChains, std::mem_fn(&RingChain::empty)); }
+    void Link(const RingLinker& linker, std::vector<const node*>& output);
+
+    ClipperLib::Paths rings; ///< where the next offset starts
+    RingChain outerChain;
+    std::vector<RingChain> holeChains;
+    std::vector<node*> children; ///< the regions of the next offset
+};
+
+void node::AddRing(const ClipperLib::Path& path)
+{
+    ClipperLib::Path cleaned;
+    ClipperLib::CleanPolygon(path, cleaned, kCleanDistance);
+    if (cleaned.size() <= 2)
+        return;
+    CPolyline2d ring = kr::FromClipperPath(cleaned, false);
+    rings.push_back(std::move(cleaned));
+    ring.Simplify(kSimplifyTolerance);
+    ring.Close();
+    if (ClipperLib::Orientation(path)) {
+        ring.MakeCW();
+        outerChain.push_back(std::move(ring));
+    } else {
+        ring.MakeCCW();
+        holeChains.push_back({std::move(ring)});
+    }
+}
+
+void appendHoleChains(node& region, std::vector<RingChain*>& chains)
+{
+    for (RingChain& chain : region.holeChains)
+        chains.push_back(&chain);
+}
+
+/// Takes over what it can of the chains of its children, which are linked already; the rest go to the output.
+void node::Link(const RingLinker& linker, std::vector<const node*>& output)
+{
+    std::vector<RingChain*> outers;
+    std::vector<RingChain*> holes;
+    if (children.empty()) {
+        std::ranges::for_each(outerChain, StartAtStraightestVertex);
+        for (RingChain& chain : holeChains)
+            StartAtStraightestVertex(chain.front());
+        appendHoleChains(*this, holes);
+        linker.LinkFirstInto(outerChain, holes);
+        DropEmptyHoleChains();
+        return;
+    }
+
+    for (node* child : children) {
+        outers.push_back(&child->outerChain);
+        appendHoleChains(*child, holes);
+    }
+    linker.LinkFirstInto(outerChain, outers);
+    for (RingChain& chain : holeChains)
+        linker.LinkFirstInto(chain, holes);
+    for (node* child : children) {
+        child->DropEmptyHoleChains();
+        if (!child->outerChain.empty() || !child->holeChains.empty())
+            output.push_back(child);
+    }
+}
+
+bool encloses(const ClipperLib::Path& outer, const ClipperLib::Path& hole)
+{
+    constexpr int kOnBorder = -1;
+    for (const ClipperLib::IntPoint& point : hole) {
+        if (const int place = ClipperLib::PointInPolygon(point, outer); place != kOnBorder)
+            return place != 0;
+    }
+    return true;
+}
+
+/// Sorts the contours of an offset into regions: each hole joins the smallest outer contour around it.
+std::vector<ClipperLib::Paths> splitIntoRegions(ClipperLib::Paths contours)
+{
+    const auto holes = std::ranges::stable_partition(contours, ClipperLib::Orientation);
+    std::vector<ClipperLib::Paths> regions;
+    std::vector<Bounds2d> boxes;
+    for (auto outer = contours.begin(); outer != holes.begin(); ++outer) {
+        boxes.push_back(kr::PathBounds(*outer));
+        regions.emplace_back().push_back(std::move(*outer));
+    }
+
+    const kr::BoxIndex index(boxes);
+    for (ClipperLib::Path& hole : holes) {
+        std::vector<int> owners = index.Containing(kr::FromIntPoint(hole.front()));
+        if (owners.size() > 1)
+            std::erase_if(owners, [&](int owner) { return !encloses(regions[owner].front(), hole); });
+        const auto owner = std::ranges::min_element(owners, {}, [&](int i) { return boxes[i].Area(); });
+        if (owner != owners.end())
+            regions[*owner].push_back(std::move(hole));
+    }
+    return regions;
+}
+
+/// All offsets of a pocket. The nodes lie in one list, as a fine stepover nests them too deep for recursion.
+class OffsetTree {
+public:
+    OffsetTree(const ClipperLib::Paths& pocket, const RingSettings& settings) : settings(settings) { addNode(pocket); }
+
+    /// False when cancelled.
+    bool grow(const kr::progress& progress)
+    {
+        toolCentreArea = inset(nodes.front(), settings.radius);
+        AddChildNodes(nodes.front(), toolCentreArea);
+        // Rings further apart than a radius can leave a core standing, which one ring a radius further in clears.
+        const bool lastPass = settings.radius > 0.0 && settings.stepover > settings.radius;
+        for (std::size_t i = 1; i < nodes.size(); ++i) {
+            if (progress.Killed())
+                return false;
+            ClipperLib::Paths next = inset(nodes[i], settings.stepover);
+            if (next.empty() && lastPass)
+                next = inset(nodes[i], settings.radius);
+            AddChildNodes(nodes[i], std::move(next));
+        }
+        return true;
+    }
+
+    /// The nodes whose chains are paths of their own.
+    std::vector<const node*> link()
+    {
+        const RingLinker linker(toolCentreArea, kLinkStepovers * settings.stepover);
+        std::vector<const node*> output;
+        for (node* outermost : nodes.front().children) {
+            if (outermost->outerChain.empty())
+                continue;
+            output.push_back(outermost);
+            for (node* region : childrenFirst(outermost))
+                region->Link(linker, output);
+        }
+        return output;
+    }
+
+private:
+    node& addNode(const ClipperLib::Paths& region)
+    {
+        node& added = nodes.emplace_back();
+        for (const ClipperLib::Path& path : region)
+            added.AddRing(path);
+        return added;
+    }
+
+    void AddChildNodes(node& parent, ClipperLib::Paths offset)
+    {
+        for (const ClipperLib::Paths& region : splitIntoRegions(std::move(offset)))
+            parent.children.push_back(&addNode(region));
+        parent.rings = {};
+    }
+
+    ClipperLib::Paths inset(const node& region, double distance) const
+    {
+        // Holes on their own would be taken for outer contours.
+        if (region.outerChain.empty())
+            return {};
+        const double arcTolerance = settings.tolerance * kArcShareOfTolerance * kr::UnitsPerMm;
+        return kr::OffsetByUnits(region.rings, -distance * kr::UnitsPerMm, {.arcTolerance = arcTolerance});
+    }
+
+    static std::vector<node*> childrenFirst(node* top)
+    {
+        std::vector<node*> order;
+        for (std::vector<node*> waiting{top}; !waiting.empty();) {
+            order.push_back(waiting.back());
+            waiting.pop_back();
+            waiting.insert(waiting.end(), order.back()->children.begin(), order.back()->children.end());
+        }
+        std::ranges::reverse(order);
+        return order;
+    }
+
+    const RingSettings& settings;
+    std::deque<node> nodes; ///< the pocket itself first, which is never cut
+    ClipperLib::Paths toolCentreArea;
+};
+
+std::vector<CPolyline2d> EmitChains(const std::vector<const node*>& regions, bool reverse)
+{
+    std::vector<CPolyline2d> paths;
+    for (const node* region : regions) {
+        if (!region->outerChain.empty())
+            paths.push_back(JoinRings(region->outerChain, reverse));
+        for (const RingChain& chain : region->holeChains)
+            paths.push_back(JoinRings(chain, reverse));
+    }
+    return paths;
+}
+
+} // namespace
+
+std::vector<CPolyline2d> PocketRings(const ClipperLib::Paths& pocket, const RingSettings& settings,
+                                     const kr::progress& progress)
+{
+    OffsetTree tree(pocket, settings);
+    if (!tree.grow(progress))
+        return {};
+    return EmitChains(tree.link(), settings.reverse);
+}
+
+} // namespace cam
