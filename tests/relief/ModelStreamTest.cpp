@@ -1,0 +1,147 @@
+#include "relief/ReliefPayload.h"
+#include "support/CapturedLog.h"
+#include "support/model/Reliefs.h"
+
+#include <doctest/doctest.h>
+
+using namespace art;
+using namespace reliefs;
+
+namespace {
+
+struct Sink : kr::binary_file_writer {
+    bool is_open() const override { return true; }
+    std::size_t write(std::size_t size, const void* from) override
+    {
+        size = std::min(size, capacity - bytes.size());
+        bytes.append(static_cast<const char*>(from), size);
+        return size;
+    }
+
+    std::string bytes;
+    std::size_t capacity = std::string::npos;
+};
+
+struct Source : kr::binary_file_reader {
+    explicit Source(std::string_view bytes) : rest(bytes) {}
+    bool is_open() const override { return true; }
+    std::size_t read(std::size_t size, void* to) override
+    {
+        size = rest.copy(static_cast<char*>(to), size);
+        rest.remove_prefix(size);
+        return size;
+    }
+
+    std::string_view rest;
+};
+
+bool read(vlArtDoc& doc, std::string_view bytes)
+{
+    Source source(bytes);
+    return doc.readModel(source);
+}
+
+std::string written(const vlArtDoc& doc)
+{
+    Sink sink;
+    REQUIRE(doc.writeModel(sink));
+    return sink.bytes;
+}
+
+std::string emptyModel(double sampleSize, int countX, int countY, int components = 0, int version = 2)
+{
+    Sink sink;
+    sink.WriteInt(version);
+    sink.WriteInt(1);
+    WriteDoubles(sink, sampleSize, 1.0, 0.0, 0.0);
+    for (const int value : {countX, countY, components})
+        sink.WriteInt(value);
+    return sink.bytes;
+}
+
+/// All six kinds, each moved, on a grid so coarse that the stream is short.
+std::shared_ptr<vlArtDoc> sixKinds()
+{
+    auto doc = vlArtDoc::create();
+    REQUIRE(read(*doc, emptyModel(4.0, 8, 8)));
+    const CPolyline2d square = shapes::square({12, 12}, 12);
+    doc->setComponents({waves(*doc, square, 4), slab(*doc, square, 3),
+                        wedge(*doc, 4, 3, 4, {.offsetX = 12, .offsetY = 12}), ramp(square, 0.5),
+                        pill({4, 4, 0}, {20, 8, 1}, 5, 3), funnel({12, 12}, 9, 4)},
+                       vlArtDoc::Rebuild::Later);
+    doc->component(1)->setMergeType(MergeType::Max);
+    doc->component(3)->setBaseHeight(2);
+    doc->transformComponents(mat3::translate(4, 8));
+    doc->rebuildCompositeModel();
+    REQUIRE(waitForComposite(*doc));
+    return doc;
+}
+
+} // namespace
+
+TEST_CASE("all six kinds survive the stream with their placement")
+{
+    const auto original = sixKinds();
+    const auto copy = vlArtDoc::create();
+    REQUIRE(read(*copy, written(*original)));
+    REQUIRE(waitForComposite(*copy));
+
+    CHECK(copy->resolution() == DocResolution::TwoMillion);
+    CHECK(original->heightAt(16, 20) > 8);
+    CHECK(*copy->composite().compositeRelief() == *original->composite().compositeRelief());
+    REQUIRE(copy->componentCount() == 6);
+    for (int i = 0; i < 6; ++i) {
+        const auto a = std::dynamic_pointer_cast<ModelShape>(original->component(i));
+        const auto b = std::dynamic_pointer_cast<ModelShape>(copy->component(i));
+        CHECK(b->name() == a->name());
+        CHECK(b->id() != a->id());
+        CHECK(b->typeCode() == a->typeCode());
+        CHECK(b->transform() == a->transform());
+        CHECK(b->parameterHash() == a->parameterHash());
+    }
+}
+
+TEST_CASE("the stream has its stored layout")
+{
+    const auto doc = vlArtDoc::create();
+    REQUIRE(read(*doc, emptyModel(0.5, 3, 2)));
+    CHECK(written(*doc) == emptyModel(0.5, 3, 2));
+    CHECK(written(*doc).size() == 52);
+    CHECK(written(*sixKinds()).substr(52, 8) == std::string("\x9C\x73\x61\xAE\1\0\0\0", 8));
+}
+
+TEST_CASE("every truncation fails, on reading and on writing")
+{
+    const auto original = sixKinds();
+    const std::string bytes = written(*original);
+    const auto doc = vlArtDoc::create();
+    int succeeded = 0;
+    capturedLog([&] {
+        for (std::size_t size = 0; size < bytes.size(); ++size) {
+            Sink full;
+            full.capacity = size;
+            succeeded += original->writeModel(full) + read(*doc, std::string_view(bytes).substr(0, size));
+        }
+        waitForComposite(*doc);
+    });
+    CHECK(succeeded == 0);
+    CHECK(doc->componentCount() == 5);
+}
+
+TEST_CASE("impossible sizes and values are refused")
+{
+    const auto doc = vlArtDoc::create();
+    for (const std::string& bytes : {emptyModel(1, 5, 5, 0, 1), emptyModel(0, 5, 5), emptyModel(NAN, 5, 5),
+                                     emptyModel(1, -5, 5), emptyModel(1, 20001, 5), emptyModel(1, 20000, 20000),
+                                     emptyModel(1, 5, 5, -1), emptyModel(1, 5, 5, 2'000'000'000)})
+        CHECK_FALSE(read(*doc, bytes));
+    CHECK(doc->composite().grid() == ReliefGrid());
+
+    for (const auto& [width, height] : {std::pair(-1, -1), std::pair(20001, 0), std::pair(20000, 20000)}) {
+        Sink sink;
+        for (const int value : {9029, width, height, 0})
+            sink.WriteInt(value);
+        Source source(sink.bytes);
+        CHECK_FALSE(ReadRelief(source));
+    }
+}
