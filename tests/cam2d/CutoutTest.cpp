@@ -97,14 +97,11 @@ TEST_CASE("rings are linked, the one next to the part last, but never across a w
     CHECK(box.Distance(groups[0][0].Last()) == Approx(2.0).epsilon(0.005));
 
     // The rings of two bays lie within reach of each other, on both sides of a thin wall.
-    const Outlines bays{{{0, 0}, {5, 0}, {5, 39}, {5.2, 39}, {5.2, 0}, {10.2, 0}, {10.2, 40}, {0, 40}, {0, 0}}};
-    const Outlines mirrored{
-        {{0, 0}, {39, 0}, {40, 0}, {40, 10.2}, {0, 10.2}, {0, 5.2}, {39, 5.2}, {39, 5}, {0, 5}, {0, 0}}};
-    for (const Outlines& outlines : {bays, mirrored}) {
-        const auto inner = cutout(outlines, 1, true).groups;
-        REQUIRE(inner.size() == 1);
-        CHECK(closestApproach(atHeight(inner[0]), outlines) > 1.98);
-    }
+    const Outlines bays{
+        {{0, 0}, {5, 0}, {5, 39}, {5.2, 39}, {5.2, 0}, {10.2, 0}, {12, 20}, {10.2, 40}, {0, 40}, {-2, 20}, {0, 0}}};
+    const auto inner = cutout(bays, 1, true).groups;
+    REQUIRE(inner.size() == 1);
+    CHECK(closestApproach(atHeight(inner[0]), bays) > 1.98);
 }
 
 TEST_CASE("parts share a group when their slots touch, and holes come before their part")

@@ -33,6 +33,17 @@ cam::MedialAxis axisOf(const CPolyline2d& outline)
     return axis;
 }
 
+/// By how much z times `radiusPerZ` misses the distance to the outlines, which is negative outside them.
+double worstRadiusError(const std::vector<CPolyline>& lines, const Outlines& outlines, double radiusPerZ)
+{
+    double worst = 0.0;
+    for (const Point& p : samplesAlong(lines, 0.2)) {
+        const double clearance = distanceTo(outlines, p.XY()) * (isEnclosedBy(outlines, p.XY()) ? 1 : -1);
+        worst = std::max(worst, std::abs(p.z * radiusPerZ - clearance));
+    }
+    return worst;
+}
+
 double totalLength(const std::vector<CPolyline>& lines)
 {
     double length = 0.0;
@@ -57,12 +68,7 @@ TEST_CASE("the cone touches the outline everywhere along a V-carve, and carves t
         for (const double angle : {30.0, 45.0}) {
             INFO(name, " at ", angle);
             const std::vector<CPolyline> paths = carve(outlines, angle);
-            double worst = 0.0;
-            for (const Point& p : samplesAlong(paths, 0.2)) {
-                const double clearance = distanceTo(outlines, p.XY()) * (isEnclosedBy(outlines, p.XY()) ? 1 : -1);
-                worst = std::max(worst, std::abs(p.z * std::tan(kr::DegreesToRadians(angle)) - clearance));
-            }
-            CHECK(worst < 0.03);
+            CHECK(worstRadiusError(paths, outlines, std::tan(kr::DegreesToRadians(angle))) < 0.03);
 
             Stock stock({-2, -2}, {52, 52}, Cutter::vee(22, angle), 0.25);
             for (CPolyline path : paths) {
@@ -110,6 +116,20 @@ TEST_CASE("V-carving does not depend on its threads, and fails for no angle or w
     engine.angle = 45;
     engine.progress->Kill();
     CHECK_FALSE(engine.Calculate());
+}
+
+TEST_CASE("the medial axis stays inside outlines that cross or touch between their vertices")
+{
+    const Outlines bowTie{{{0, 0}, {20, 11}, {20, 0}, {0, 10}, {0, 0}}};
+    const Outlines tipOnWall{rectangle(0, 0, 30, 20), {{15, 0}, {22, 12}, {8, 12}, {15, 0}}};
+    for (const Outlines& outlines : {bowTie, tipOnWall}) {
+        cam::MedialAxis axis;
+        for (const CPolyline2d& outline : outlines)
+            axis.Add(outline);
+        axis.Build(0.005);
+        CHECK(totalLength(axis.medialLines) > 20);
+        CHECK(worstRadiusError(axis.medialLines, outlines, 1.0) < 0.03);
+    }
 }
 
 TEST_CASE("the medial axis of simple outlines")

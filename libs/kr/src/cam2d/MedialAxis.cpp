@@ -2,13 +2,8 @@
 
 #include "cam2d/JoinPolylines.h"
 #include "cam2d/MedialTracer.h"
-#include "foundation/Exception.h"
 #include "foundation/progress.h"
 #include "geometry/RemoveDuplicates.h"
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace cam {
 
@@ -17,28 +12,6 @@ namespace {
 /// Points closer than this are the same point of the grid.
 constexpr double HalfUnit = 0.5;
 constexpr double FirstShareOfJoinTolerance = 0.25;
-
-Point2d toUnits(const Point& p, double scale)
-{
-    constexpr double Limit = std::numeric_limits<std::int32_t>::max();
-    const Point2d rounded(std::floor(p.x * scale + HalfUnit), std::floor(p.y * scale + HalfUnit));
-    if (!(std::abs(rounded.x) < Limit && std::abs(rounded.y) < Limit))
-        throw kr::Exception("Coordinate out of range");
-    return rounded;
-}
-
-std::vector<OutlineSegment> segmentsOf(const std::vector<CPolyline>& contours, double scale)
-{
-    std::vector<OutlineSegment> segments;
-    for (const CPolyline& contour : contours) {
-        for (int i = 1; i < contour.Size(); ++i) {
-            const OutlineSegment segment{toUnits(contour[i - 1], scale), toUnits(contour[i], scale)};
-            if (!segment.start.IsExactlyEqual(segment.end))
-                segments.push_back(segment);
-        }
-    }
-    return segments;
-}
 
 /// Exact meetings are joined first, so that a near miss never takes the place of the true continuation.
 std::vector<CPolyline> joinIntoLines(std::vector<CPolyline> pieces, double joinDistance)
@@ -83,7 +56,7 @@ void MedialAxis::Build(double joinTolerance, const std::shared_ptr<kr::progress>
 
     medialLines.clear();
     cornerLines.clear();
-    if (const std::vector<OutlineSegment> segments = segmentsOf(contours, scale); !segments.empty()) {
+    if (const std::vector<OutlineSegment> segments = ToOutlineSegments(contours, scale); !segments.empty()) {
         progress->Begin(StageCount);
         MedialPieces pieces = TraceMedialEdges(segments);
         progress->Step();

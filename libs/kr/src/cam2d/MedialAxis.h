@@ -12,7 +12,7 @@ class progress;
 
 namespace cam {
 
-/// Finds the centre lines of one region, given as closed outlines that do not cross. The z of every
+/// Finds the centre lines of one region, given as closed outlines. The z of every
 /// point is the radius of the largest circle there that fits between the outlines.
 struct MedialAxis {
     double scale = 1000.0; ///< Integer units per millimetre.

@@ -2,17 +2,12 @@
 
 // The part of the medial-axis builder that reads the Voronoi diagram. Everything here is in integer units.
 
+#include "cam2d/OutlineSegments.h"
 #include "geometry/CPolyline.h"
 
 #include <vector>
 
 namespace cam {
-
-/// An edge of an outline. Its coordinates are whole numbers that fit 32 bits, and its ends differ.
-struct OutlineSegment {
-    Point2d start;
-    Point2d end;
-};
 
 struct MedialPieces {
     std::vector<CPolyline> edges; ///< One for each Voronoi edge inside the outlines; z is the inscribed radius.

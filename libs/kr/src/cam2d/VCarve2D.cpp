@@ -4,7 +4,6 @@
 #include "cam2d/OrderPaths.h"
 #include "foundation/ThreadPool.h"
 #include "geometry/Angles.h"
-#include "geometry/Booleans.h"
 #include "geometry/Regions.h"
 #include "machining/CircleRecognition.h"
 
@@ -19,15 +18,6 @@ using Group = std::vector<CPolyline>;
 
 constexpr double CoarsestOutlineTolerance = 0.005;
 constexpr double MedialLineTolerance = 0.001;
-
-/// The boundaries of a region, made to meet nowhere but at their vertices, as the Voronoi builder needs.
-std::vector<CPolyline2d> simpleOutlines(const Region2d& region)
-{
-    ClipperLib::Paths paths = kr::ToClipperPaths(region.holes, kr::Rounding::Nearest);
-    paths.push_back(kr::ToClipperPath(region.outer, kr::Rounding::Nearest));
-    kr::SimplifyPaths(paths);
-    return kr::FromClipperPaths(paths);
-}
 
 /// Appends the pieces of `line` that are no deeper than `limit`.
 void cutOffBelow(const CPolyline& line, double limit, Group& pieces)
@@ -111,8 +101,9 @@ std::vector<CPolyline> VCarve2D::CarveRegion(const Region2d& region, const std::
     }
 
     MedialAxis axis;
-    for (const CPolyline2d& outline : simpleOutlines(region))
-        axis.Add(outline);
+    axis.Add(region.outer);
+    for (const CPolyline2d& hole : region.holes)
+        axis.Add(hole);
     axis.Build(std::min(CoarsestOutlineTolerance, tolerance), stage);
     if (stage->Killed())
         return {};
