@@ -3,6 +3,7 @@
 #include "cam2d/OrderPaths.h"
 #include "cam2d/Proximity.h"
 #include "foundation/Log.h"
+#include "foundation/Stopwatch.h"
 #include "foundation/progress.h"
 #include "geometry/Booleans.h"
 #include "geometry/Regions.h"
@@ -11,7 +12,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -88,25 +88,22 @@ void rotateAll(std::vector<CPolyline>& polylines, double degrees, const Point2d&
 
 bool TextureOp::Calculate(const std::shared_ptr<kr::progress>& progress)
 {
-    using Clock = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
-
     Reset();
     NormalizeSettings();
     if (!(stepoverVariation > StalledVariation))
         return false;
 
-    const auto started = Clock::now();
+    const kr::Stopwatch generating;
     strokes = GenerateStrokes(*progress);
-    const auto generated = Clock::now();
+    const double generationSeconds = generating.Seconds();
+    const kr::Stopwatch ordering;
     cam::OrderPaths(strokes);
 
     int points = 0;
     for (const CPolyline& stroke : strokes)
         points += stroke.Size();
     kr::LogInfo(fmt::format("TextureOp::Calculate - {} strokes ({} points) generated in {:.3f} s, ordered in {:.3f} s",
-                            strokes.size(), points, Seconds(generated - started).count(),
-                            Seconds(Clock::now() - generated).count()));
+                            strokes.size(), points, generationSeconds, ordering.Seconds()));
     progress->Done();
     return true;
 }
