@@ -132,15 +132,14 @@ TEST_CASE("a stepover wider than the radius gets one more ring for the core")
 
 TEST_CASE("links between rings never cross an island")
 {
-    // With a thin cutter and a wide stepover, the nearest ring often lies beyond a thin island.
-    for (const double stepover : {2.0, 3.0, 4.0, 6.0}) {
-        for (int shift = 0; shift < 6; ++shift) {
-            const Outlines outlines{rectangle(0, 0, 40, 20), rectangle(2, 1.0 + 0.4 * shift, 36, 0.3),
-                                    rectangle(1.0 + 0.3 * shift, 5, 0.3, 13), rectangle(8, 17, 28, 0.3)};
-            INFO(stepover, " ", shift);
-            CHECK(machine(byOffsets(outlines, 0.25, stepover), outlines, 0.25, 0.1).cutOutside(outlines) == 0.0);
-        }
-    }
+    // With a stepover of several diameters, the ring nearest to the end of a chain can lie beyond an island.
+    const Outlines cases[] = {
+        {rectangle(0, 0, 26, 24), rectangle(7, 17, 7, 1)},
+        {rectangle(0, 0, 26, 16), rectangle(20, 6, 1, 7), rectangle(3, 7, 1, 4)},
+        {rectangle(0, 0, 24, 16), rectangle(11, 6, 1, 8), rectangle(7, 12, 1, 1), rectangle(16, 4, 3, 1)},
+    };
+    for (const Outlines& outlines : cases)
+        CHECK(machine(byOffsets(outlines, 1.0, 8.0), outlines, 1.0, 0.2).cutOutside(outlines) == 0.0);
 }
 
 TEST_CASE("each region that the cutter fits into is one group, the same every time")
