@@ -1,0 +1,49 @@
+#include "editing/Cut.h"
+
+#include "document/GeometryActions.h"
+#include "elements/PathGeometry.h"
+#include "elements/QtPoints.h"
+#include "elements/TextGeometry.h"
+
+namespace {
+
+/// The nearest node closer than the tolerance, or else a new one; -1 when the outline is out of reach.
+int cutNode(path& outline, const Point2d& point, double tolerance)
+{
+    int nearest = -1;
+    double nearestDistance = tolerance;
+    for (int index = 0; index < outline.drawingNodeCount(); ++index) {
+        if (const double distance = outline.at(index).end.Distance(point); distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest >= 0 ? nearest : outline.addNodeAt(point.x, point.y, tolerance);
+}
+
+} // namespace
+
+UndoActionPtr cutElementAtPoint(const DocElementExPtr& element, const QPointF& point, double tolerance)
+{
+    const ElementGeometryPtr geometry = element->geometry();
+    if (asTextGeometry(geometry))
+        return nullptr;
+
+    path outline = geometry->firstPath();
+    const int index = cutNode(outline, toPoint2d(point), tolerance);
+    if (index < 0)
+        return nullptr;
+
+    if (isClosedGeometry(geometry)) {
+        if (!outline.setStartNode(index))
+            return nullptr;
+        return createReplaceGeometryAction(element, PathGeometry::create(outline, geometry->tabs()));
+    }
+
+    const path rest = outline.splitAt(index);
+    if (outline.isEmpty() || rest.isEmpty())
+        return nullptr;
+    const std::vector<ElementGeometryPtr> pieces{PathGeometry::create(outline, geometry->tabs()),
+                                                 PathGeometry::create(rest, geometry->tabs())};
+    return createReplaceGeometryAction(element, pieces);
+}
