@@ -1,0 +1,6 @@
+description = "Brantle Tessmar";
+notes = "Support for Tessmar WITH homing switches";
+vendor = "Brantle";
+vendorUrl = "";
+outputMetric = true;
+extension = "nc";

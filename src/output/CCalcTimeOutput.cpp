@@ -1,0 +1,62 @@
+#include "output/CCalcTimeOutput.h"
+
+#include "foundation/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kSecondsPerMinute = 60.0;
+
+} // namespace
+
+double CCalcTimeOutput::GetFeedTime()
+{
+    planner.Flush();
+    const double minutes = planner.TotalTime() / kSecondsPerMinute;
+    kr::LogInfo(fmt::format("CCalcTimeOutput::GetFeedTime Planner {} Simple {}", minutes, simpleTime));
+    return minutes;
+}
+
+void CCalcTimeOutput::Retract()
+{
+    constexpr float kSlowestRetract = 1.0f;
+    const float rate = std::max(kSlowestRetract, static_cast<float>(feedRate / kSecondsPerMinute));
+    feed(Point(position.XY(), retractHeight), feedRate, rate);
+}
+
+void CCalcTimeOutput::Plunge(double z)
+{
+    feed(Point(position.XY(), z), plungeRate, plungeRate / kSecondsPerMinute);
+}
+
+void CCalcTimeOutput::Linear(const Point& to)
+{
+    feed(to, feedRate, feedRate / kSecondsPerMinute);
+}
+
+void CCalcTimeOutput::ArcXY(const Point& centre, const Point& start, const Point& end, bool counterClockwise)
+{
+    LinearizeArcXY(*this, centre, start, end, counterClockwise);
+}
+
+void CCalcTimeOutput::Rapid(const Point& to)
+{
+    if (placed)
+        planner.AddRapidMove(to.x, to.y, to.z, 0.0);
+    position = to;
+    placed = true;
+}
+
+void CCalcTimeOutput::feed(const Point& to, double ratePerMinute, double plannedRatePerSecond)
+{
+    if (placed) {
+        if (ratePerMinute > 0.0)
+            simpleTime += position.Distance(to) / ratePerMinute;
+        planner.AddFeedMove(to.x, to.y, to.z, 0.0, plannedRatePerSecond);
+    }
+    position = to;
+    placed = true;
+}

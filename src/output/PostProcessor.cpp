@@ -1,0 +1,54 @@
+#include "output/PostProcessor.h"
+
+#include "foundation/Log.h"
+#include "machining/CTool.h"
+
+#include <cmath>
+
+void PostProcessor::Begin()
+{
+    started = true;
+    position = {};
+    program.clear();
+    log.clear();
+}
+
+bool PostProcessor::SetStock(const Frame3d& frame, std::shared_ptr<StockShape> stock)
+{
+    if (!stock || !error.empty())
+        return false;
+    const kr::Bounds box = stock->GetBounds(frame);
+    SetStock(box.Min(), box.Max());
+    return true;
+}
+
+void PostProcessor::ArcXY(const Point&, const Point&, const Point&, bool)
+{
+    if (running())
+        kr::LogFixme(__LINE__, __FILE__, "UNIMPLEMENTED");
+}
+
+PostProcessor::ToolSizes PostProcessor::sizesInMillimetres(const CTool& tool)
+{
+    const auto converted = [&](double length) { return kr::Dimension(tool.GetUnits(), length).ToMM(); };
+    return {tool.GetDiameterMM(), converted(tool.GetCornerRadius()), converted(tool.GetFluteLength())};
+}
+
+double PostProcessor::toMillimetres(double value) const
+{
+    return inputUnit == kr::Dimension::Inches ? value * kr::MillimetresPerInch : value;
+}
+
+Point PostProcessor::toMillimetres(const Point& point) const
+{
+    return point * toMillimetres(1.0);
+}
+
+bool PostProcessor::takeTool(std::shared_ptr<CTool> tool)
+{
+    constexpr double kSameDiameter = 1e-8;
+    const bool differs = !currentTool || currentTool->GetToolNumber() != tool->GetToolNumber() ||
+                         std::abs(currentTool->GetDiameterMM() - tool->GetDiameterMM()) > kSameDiameter;
+    currentTool = std::move(tool);
+    return differs;
+}
