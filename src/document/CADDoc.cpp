@@ -1,4 +1,4 @@
-// The document's life: construction, reset, file state, and its ties to the relief.
+// The document's life: construction, reset, file state, and its ties to the relief and the toolpaths.
 
 #include "document/CADDoc.h"
 
@@ -6,11 +6,17 @@
 #include "document/DocumentSettings.h"
 #include "document/ElementStore.h"
 #include "document/LayerStack.h"
+#include "document/ToolpathActions.h"
 #include "document/UndoHistory.h"
 #include "foundation/ExpressionContext.h"
 #include "foundation/Log.h"
 #include "foundation/Stopwatch.h"
 #include "relief/vlArtDoc.h"
+#include "toolpaths/ToolpathManager.h"
+#include "toolpaths/ToolpathModel.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <fmt/format.h>
 
@@ -21,9 +27,11 @@ CADDoc::CADDoc(DocumentSettings* settings)
       m_settings(settings ? settings : m_ownSettings.get()), m_expressionContext(std::make_shared<ExpressionContext>()),
       m_elements(std::make_unique<ElementStore>()), m_layers(std::make_unique<LayerStack>()),
       m_selection(std::make_unique<ElementSet>()), m_history(std::make_unique<UndoHistory>(this)),
-      m_artDoc(vlArtDoc::create()), m_changes(std::make_unique<ChangeQueue>([this] { onChangeTimer(); }))
+      m_artDoc(vlArtDoc::create()), m_changes(std::make_unique<ChangeQueue>([this] { onChangeTimer(); })),
+      m_toolpaths(std::make_unique<ToolpathManager>(this))
 {
     connectRelief();
+    connectToolpaths();
     newDocument();
 }
 
@@ -64,7 +72,9 @@ void CADDoc::applyLastUsedValues(const LastUsedValues& last)
 void CADDoc::clear()
 {
     emit closeCurrentFile();
-    emit toolpathChanged();
+    m_toolpaths->suspendRebuild();
+    const auto resume = qScopeGuard([this] { m_toolpaths->resumeRebuild(); });
+    clearToolpaths();
 
     clearSelection();
     for (const DocElementExPtr& element : m_elements->list())
@@ -83,6 +93,13 @@ void CADDoc::clear()
     clearFileName();
     clearUndo();
     emit initialized();
+}
+
+void CADDoc::clearToolpaths()
+{
+    const QScopedValueRollback keepNeedsSave(m_needsSave);
+    m_toolpaths->clear();
+    emit toolpathChanged();
 }
 
 void CADDoc::setFileName(const QString& fileName)
@@ -133,9 +150,28 @@ void CADDoc::connectRelief()
     connect(relief, &vlArtDoc::compositeReset, this, [this] { onCompositeModelChanged(m_artDoc->compositeImage()); });
 }
 
+void CADDoc::connectToolpaths()
+{
+    const ToolpathManager* manager = m_toolpaths.get();
+    connect(manager, &ToolpathManager::documentChanged, this, &CADDoc::markNeedsSave);
+    for (const auto signal :
+         {&ToolpathManager::toolpathChanged, &ToolpathManager::toolpathRemoved, &ToolpathManager::calculationStarted})
+        connect(manager, signal, this, &CADDoc::toolpathChanged);
+    connect(manager->model(), &ToolpathModel::moveRequested, this,
+            [this](const QString& uuid, const ToolpathLocation& target) {
+                pushUndo(DocActions::moveToolpathAction(this, uuid, target));
+            });
+
+    connect(this, &CADDoc::expressionContextChagned, manager, &ToolpathManager::onDocumentExpressionContextChanged);
+    for (const auto signal :
+         {&CADDoc::fileChanged, &CADDoc::elementsChanged, &CADDoc::tileSettingsChanged, &CADDoc::undoCompleted})
+        connect(this, signal, manager, &ToolpathManager::requestCheck);
+}
+
 void CADDoc::onCompositeModelChanged(const QImage& image)
 {
     const kr::Stopwatch handOver;
     emit compositeImageChanged(image);
     kr::LogInfo(fmt::format("CADDoc::onCompositeModelChanged() {:.3f}", handOver.Seconds()));
+    m_toolpaths->onReliefChanged();
 }

@@ -4,6 +4,7 @@
 #include "document/UndoAction.h"
 #include "elements/DocElementEx.h"
 #include "elements/Layer.h"
+#include "toolpaths/ToolpathDocument.h"
 
 #include <QImage>
 #include <QObject>
@@ -18,21 +19,23 @@ class DocumentSettings;
 class ElementSet;
 class ElementStore;
 class ExpressionContext;
+class IToolpath;
 class LayerStack;
 class UndoHistory;
 class vlArtDoc;
 struct Bounds2d;
 struct LastUsedValues;
+struct ToolpathSelection;
 namespace kr {
 struct Bounds;
 }
 
-/// The open design: its job values, elements, layers, selection, background, relief and undo history.
+/// The open design: its job values, elements, layers, selection, background, relief, toolpaths and undo history.
 ///
 /// A window keeps one document for life; it is reset, never replaced. The operations here are not undoable: commands
 /// push the actions of DocActions and LayerActions, and those call them. To "mark" the document is to set needsSave()
 /// and emit fileChanged(). Lengths are millimetres. Everything here belongs to the interface thread.
-class CADDoc : public QObject {
+class CADDoc : public QObject, public ToolpathDocument {
     Q_OBJECT
 
 public:
@@ -56,7 +59,8 @@ public:
 
     /// Starts afresh from the last-used values, with the default layer alone and nothing to save.
     void newDocument();
-    /// Drops elements, relief, notes, tiling, file name and history. Layers, job values and needsSave() stay.
+    /// Drops toolpaths, elements, relief, notes, tiling, file name and history. Layers, job values and needsSave()
+    /// stay.
     void clear();
 
     // File state
@@ -79,7 +83,7 @@ public:
     double height() const { return m_values.height; }
     /// At least 25 each way. Turns tiling off and rebuilds the relief at the preset, an art::DocResolution.
     void setDocumentSize(double width, double height, int resolutionPreset);
-    double thickness() const { return m_values.thickness; }
+    double thickness() const final { return m_values.thickness; }
     /// At least 0.1. Does not mark.
     void setThickness(double thickness);
     /// The stock in machine coordinates, that is relative to the program zero.
@@ -90,13 +94,13 @@ public:
     QString machine() const { return m_values.machine; }
     void setMachine(const QString& machine);
     QString machineType() const { return m_values.machine_type; }
-    double retract() const { return m_values.retract; }
+    double retract() const final { return m_values.retract; }
     void setRetract(double height);
     QPointF programZero() const { return {m_values.zero_x, m_values.zero_y}; }
     void setProgramZero(double x, double y);
     double zeroZ() const { return m_values.zero_z; }
     void setZeroZ(double z);
-    double tolerance() const { return m_values.preview_tolerance; }
+    double tolerance() const final { return m_values.preview_tolerance; }
     double tabWidth() const { return m_values.tab_width; }
     double tabHeight() const { return m_values.tab_height; }
     /// Does not mark: files do not store the tab size.
@@ -117,7 +121,7 @@ public:
 
     /// The stock's sizes as variables for numeric fields. The context is live: it changes in place with the document,
     /// so work on another thread must take a copy of it first.
-    std::shared_ptr<const ExpressionContext> expressionContext() const { return m_expressionContext; }
+    std::shared_ptr<const ExpressionContext> expressionContext() const final { return m_expressionContext; }
 
     QString notes() const { return m_notes.text; }
     bool showNotes() const { return m_notes.show_notes; }
@@ -128,7 +132,7 @@ public:
     void setTileSettings(const TileSettings& tiling);
     int tileCount() const;
     /// The current tile with its overlap and margin; an empty box when tiling is off.
-    Bounds2d currentTileBounds() const;
+    Bounds2d currentTileBounds() const final;
 
     // Background. The setters mark the document.
 
@@ -144,18 +148,19 @@ public:
     void setBackgroundPosition(const QPointF& position);
     void setBackgroundVisible(bool visible);
 
-    // Relief
+    // Relief and toolpaths
 
-    std::shared_ptr<vlArtDoc> artDoc() const { return m_artDoc; }
+    std::shared_ptr<vlArtDoc> artDoc() const final { return m_artDoc; }
+    ToolpathManager* toolpathManager() const final { return m_toolpaths.get(); }
 
     // Elements, in the order in which they were added. An element is in the document when that very object is.
 
     ElementList elements() const;
     /// The first element with that id, or null.
-    DocElementExPtr elementById(const QString& id) const;
+    DocElementExPtr elementById(const QString& id) const final;
     /// In the order of the ids; ids without an element are skipped.
     ElementList elementsByIds(const QStringList& ids) const;
-    ElementList elementsOnLayer(const QString& layerId) const;
+    ElementList elementsOnLayer(const QString& layerId) const final;
     /// The elements of the visible, unlocked layers.
     ElementList selectableElements() const;
     int openElementCount() const;
@@ -166,7 +171,7 @@ public:
     void addElements(const ElementList& elements);
     void addElement(const DocElementExPtr& element);
     void addElementOnActiveLayer(const DocElementExPtr& element);
-    /// Deselects and removes them. They keep their id, layer and groups, so that they can be put back.
+    /// Deselects and removes them, from the toolpaths too. They keep their id, layer and groups, to be put back.
     void removeElements(const ElementList& elements);
 
     // Layers, in display order. The default layer's id is the empty string, which is an id like any other.
@@ -218,6 +223,12 @@ public:
     /// Adds the elements of a visible, unlocked layer. False when there are none.
     bool selectAllOnLayer(const QString& id);
 
+    enum class ClosedOnly { No, Yes };
+    /// The selection as the vectors of a new toolpath.
+    ToolpathSelection getSelectedFeatures(ClosedOnly closedOnly) const;
+    /// Makes a toolpath that is not shared yet machine the selected elements.
+    void setToolpathElementsToSelection(IToolpath& toolpath) const;
+
     // Undo history
 
     /// Applies the action unless it is applied already, and records it. A null action is ignored.
@@ -247,9 +258,10 @@ public:
 public slots:
     void markNeedsSave();
     /// Logs the error and hands it to whoever shows errors.
-    void reportError(const QString& title, const QString& message);
+    void reportError(const QString& title, const QString& message) final;
 
 signals:
+    /// A toolpath was appended, replaced or removed, or its calculation started.
     void toolpathChanged();
     /// The document was marked, saved or given another file name.
     void fileChanged();
@@ -299,6 +311,8 @@ private:
     void updateExpressionVariables();
 
     void connectRelief();
+    void connectToolpaths();
+    void clearToolpaths();
     void onCompositeModelChanged(const QImage& image);
 
     void attach(const DocElementEx* element);
@@ -333,6 +347,7 @@ private:
     std::unique_ptr<UndoHistory> m_history;
     std::shared_ptr<vlArtDoc> m_artDoc;
     std::unique_ptr<ChangeQueue> m_changes;
+    std::unique_ptr<ToolpathManager> m_toolpaths;
 };
 
 /// The document's elements on that layer, in document order.

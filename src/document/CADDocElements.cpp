@@ -5,6 +5,7 @@
 #include "document/ChangeQueue.h"
 #include "document/ElementStore.h"
 #include "foundation/Log.h"
+#include "toolpaths/ToolpathManager.h"
 
 #include <fmt/format.h>
 
@@ -110,6 +111,7 @@ void CADDoc::removeElements(const ElementList& elements)
 {
     removeFromSelection(filtered(elements, [this](const DocElementExPtr& element) { return isSelected(element); }));
 
+    m_toolpaths->removeElementsFromToolpaths(elements);
     const ElementList removed = m_elements->remove(elements);
     for (const DocElementExPtr& element : removed)
         element->disconnect(this);

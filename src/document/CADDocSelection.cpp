@@ -4,6 +4,7 @@
 
 #include "document/ElementStore.h"
 #include "document/LayerStack.h"
+#include "toolpaths/IToolpath.h"
 
 #include <algorithm>
 
@@ -38,6 +39,24 @@ QStringList CADDoc::selectedElementIds() const
     for (const DocElementExPtr& element : m_selection->list())
         ids.append(element->id());
     return ids;
+}
+
+ToolpathSelection CADDoc::getSelectedFeatures(ClosedOnly closedOnly) const
+{
+    ToolpathSelection features;
+    for (const DocElementExPtr& element : m_selection->list()) {
+        if (closedOnly == ClosedOnly::No || !element->geometry()->isOpen())
+            features.elements.append(element->id());
+    }
+    return features;
+}
+
+void CADDoc::setToolpathElementsToSelection(IToolpath& toolpath) const
+{
+    // Ids without an element stay, and so do the layers when nothing is selected.
+    toolpath.removeElements(elementsByIds(toolpath.elementIds()));
+    if (selectedCount() > 0)
+        toolpath.appendElements(selectedElements());
 }
 
 int CADDoc::selectedCount() const

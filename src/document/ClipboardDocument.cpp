@@ -60,6 +60,7 @@ UndoActionPtr pasteElements(const CADDoc* doc, const QJsonArray& entries, std::o
     IdMap ids;
     const Layer active = doc->activeLayer();
     ElementList pasted;
+    ToolpathLinks links;
     for (const QJsonValue entry : entries) {
         const DocElementExPtr original = readElement(entry);
         if (!original)
@@ -67,10 +68,11 @@ UndoActionPtr pasteElements(const CADDoc* doc, const QJsonArray& entries, std::o
         pasted.append(original->copyWithNewIds(ids));
         // The default layer's id survives translation, and would take the element back to that layer.
         pasted.last()->setLayer(active);
+        links.add(pasted.last()->id(), entry["toolpaths"].toVariant().toStringList());
     }
     if (centre)
         centreOn(pasted, *centre);
-    return DocActions::addElements(pasted, DocActions::Select::Yes);
+    return DocActions::addElements(pasted, links, DocActions::Select::Yes);
 }
 
 } // namespace ClipboardDocument

@@ -21,7 +21,8 @@ enum class Operation { Copy, Cut };
 /// Tells this run of the program from every other.
 QString processId();
 
-/// The "elements" array. `toolpathIds` holds one list for each element; a missing list counts as empty.
+/// The "elements" array. `toolpathIds` holds one list for each element, as toolpathUuidsOf() gives them; a
+/// missing list counts as empty.
 QJsonArray clipboardEntries(const ElementList& elements, const QList<QStringList>& toolpathIds);
 
 /// The bytes to put on the clipboard under mimeType.
@@ -30,7 +31,7 @@ QByteArray encode(const QJsonArray& entries, Operation operation);
 QJsonArray decode(const QByteArray& bytes);
 
 /// The action that adds and selects the readable entries: under new ids, in new groups, on the active layer, and
-/// centred on `centre` when that is given. Never null.
+/// centred on `centre` when that is given. They join those of their toolpaths that the document holds. Never null.
 UndoActionPtr pasteElements(const CADDoc* doc, const QJsonArray& entries, std::optional<QPointF> centre);
 
 } // namespace ClipboardDocument

@@ -3,8 +3,32 @@
 #include "document/CADDoc.h"
 #include "document/ElementRemoval.h"
 #include "elements/NewElements.h"
+#include "toolpaths/ToolpathManager.h"
 
 namespace DocActions {
+
+namespace {
+
+/// Gives inserted toolpaths their new ids. The elements of the other document's default layer arrive on the active
+/// layer, so a toolpath that machined the former would cut this design's own vectors: it names its elements instead.
+void remapToolpaths(const ToolpathGroupList& groups, const ElementList& elements, IdMap& ids)
+{
+    for (const ToolpathGroupPtr& group : groups) {
+        for (int i = 0; i < group->count(); ++i) {
+            const ToolpathSelection selection = group->toolpathAt(i)->elementsAndLayers();
+            if (!selection.elements.isEmpty() || !selection.layers.contains(QString()))
+                continue;
+            ElementList machined = elements;
+            machined.removeIf([&](const auto& element) { return !selection.layers.contains(element->layerId()); });
+            const std::shared_ptr<IToolpath> pinned = group->toolpathAt(i)->copy();
+            pinned->setElements(machined);
+            group->replaceToolpath(i, pinned);
+        }
+        group->remapUuids(ids);
+    }
+}
+
+} // namespace
 
 UndoActionPtr addElements(const CADDoc* doc, const ElementList& elements, SelectionChange selection,
                           const ElementList& replaced)
@@ -30,7 +54,7 @@ UndoActionPtr addElements(const CADDoc* doc, const ElementList& elements, Select
         });
 }
 
-UndoActionPtr addElements(const ElementList& elements, Select select)
+UndoActionPtr addElements(const ElementList& elements, const ToolpathLinks& links, Select select)
 {
     return CreateUndoRedo(
         "Add Elements with Toolpaths",
@@ -38,6 +62,7 @@ UndoActionPtr addElements(const ElementList& elements, Select select)
             document->addElements(elements);
             if (select == Select::Yes)
                 document->setSelection(elements);
+            links.apply(document);
         },
         [=](CADDoc* document) { document->removeElements(elements); });
 }
@@ -48,7 +73,7 @@ UndoActionPtr addGeometries(const CADDoc* doc, const std::vector<ElementGeometry
     return addElements(doc, makeElements(geometries), selection);
 }
 
-UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources, CopyGroups groups,
+UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources, LinkToolpaths link, CopyGroups groups,
                                    ElementList& copies, const GeometryFunction& transform)
 {
     if (sources.isEmpty())
@@ -65,10 +90,18 @@ UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources
     }
     regroupCopies(made);
     copies.append(made);
-    return addElements(made, Select::Yes);
+
+    ToolpathLinks links;
+    if (link == LinkToolpaths::Yes) {
+        const QList<QStringList> uuids = toolpathUuidsOf(doc, sources);
+        for (qsizetype i = 0; i < made.size(); ++i)
+            links.add(made[i]->id(), uuids[i]);
+    }
+    return addElements(made, links, Select::Yes);
 }
 
-UndoActionPtr addToDocument(const CADDoc* doc, std::vector<Layer> layers, const ElementList& elements)
+UndoActionPtr addToDocument(const CADDoc* doc, std::vector<Layer> layers, const ElementList& elements,
+                            const ToolpathGroupList& groups)
 {
     IdMap ids;
     const Layer active = doc->activeLayer();
@@ -86,6 +119,7 @@ UndoActionPtr addToDocument(const CADDoc* doc, std::vector<Layer> layers, const 
         if (element->layerId().isEmpty())
             incoming.last()->setLayer(active);
     }
+    remapToolpaths(groups, elements, ids);
 
     return CreateUndoRedo(
         "Insert VLD",
@@ -95,8 +129,12 @@ UndoActionPtr addToDocument(const CADDoc* doc, std::vector<Layer> layers, const 
             ElementList visible = incoming;
             visible.removeIf([](const DocElementExPtr& element) { return !isLayerVisible(element); });
             document->setSelection(visible);
+            for (const ToolpathGroupPtr& group : groups)
+                document->toolpathManager()->addToolpathGroup(group, -1);
         },
         [=, previous = doc->selectedElements()](CADDoc* document) {
+            for (const ToolpathGroupPtr& group : groups)
+                document->toolpathManager()->removeGroup(group->uuid());
             // The elements leave before their layers do, or they would be moved to the active layer for good.
             document->removeElements(incoming);
             document->setLayers(oldLayers, active.uuid);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/GeometryActions.h"
+#include "document/ToolpathActions.h"
+#include "document/ToolpathLinks.h"
 #include "document/UndoAction.h"
 #include "elements/DocElementEx.h"
 #include "elements/Layer.h"
@@ -24,25 +26,29 @@ UndoActionPtr addElements(const CADDoc* doc, const ElementList& elements, Select
 
 enum class Select { No, Yes };
 
-/// "Add Elements with Toolpaths". Undo does not restore the selection.
-UndoActionPtr addElements(const ElementList& elements, Select select);
+/// "Add Elements with Toolpaths": `links` names the toolpaths that they join. Undo does not restore the selection.
+UndoActionPtr addElements(const ElementList& elements, const ToolpathLinks& links, Select select);
 
 /// "Add Elements" for one new element per geometry, on the active layer.
 UndoActionPtr addGeometries(const CADDoc* doc, const std::vector<ElementGeometryPtr>& geometries,
                             SelectionChange selection);
 
+/// Whether a copy joins the toolpaths of its source.
+enum class LinkToolpaths { No, Yes };
 enum class CopyGroups { No, Yes };
 
 /// Adds and selects a transformed copy of each source on the active layer, and appends the copies to `copies`.
 /// Copied groups are new groups of the same structure. Null without sources.
-UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources, CopyGroups groups,
+UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources, LinkToolpaths link, CopyGroups groups,
                                    ElementList& copies, const GeometryFunction& transform);
 
-/// "Insert VLD": the layers and elements of another document, all under new ids, with the visible elements selected.
+/// "Insert VLD": the layers, elements and toolpath groups of another document, all under new ids, with the visible
+/// elements selected. The groups themselves are given their new ids here, and their toolpaths must belong to `doc`.
 /// The active layer stays, and receives what lay on the other document's default layer.
-UndoActionPtr addToDocument(const CADDoc* doc, std::vector<Layer> layers, const ElementList& elements);
+UndoActionPtr addToDocument(const CADDoc* doc, std::vector<Layer> layers, const ElementList& elements,
+                            const ToolpathGroupList& groups = {});
 
-/// "Delete". Undo appends the elements at the end of the document and does not select them.
+/// "Delete". Undo appends the elements at the end of the document and back in their toolpaths, unselected.
 UndoActionPtr deleteElement(const DocElementExPtr& element, const CADDoc* doc);
 UndoActionPtr deleteElements(const ElementList& elements, const CADDoc* doc);
 

@@ -2,7 +2,10 @@
 
 #include "document/CADDoc.h"
 
-ElementRemoval::ElementRemoval(const CADDoc*, ElementList elements) : m_elements(std::move(elements)) {}
+ElementRemoval::ElementRemoval(const CADDoc* doc, ElementList elements)
+    : m_elements(std::move(elements)), m_links(doc, m_elements)
+{
+}
 
 void ElementRemoval::apply(CADDoc* doc) const
 {
@@ -14,4 +17,5 @@ void ElementRemoval::revert(CADDoc* doc) const
 {
     if (!m_elements.isEmpty())
         doc->addElements(m_elements);
+    m_links.apply(doc);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ToolpathLinks.h"
 #include "elements/DocElementEx.h"
 
 class CADDoc;
@@ -12,9 +13,10 @@ public:
     ElementRemoval(const CADDoc* doc, ElementList elements);
 
     void apply(CADDoc* doc) const;
-    /// The elements return at the end of the document, unselected.
+    /// The elements return at the end of the document, unselected, and rejoin their toolpaths.
     void revert(CADDoc* doc) const;
 
 private:
     ElementList m_elements;
+    ToolpathLinks m_links;
 };

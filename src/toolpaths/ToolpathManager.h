@@ -201,6 +201,7 @@ private:
 
     mutable std::mutex m_stateMutex; ///< Guards m_states, and is never held while a signal is emitted.
     QHash<QString, ToolpathRunState> m_states;
+    std::uint64_t m_lastRunId = 0;
     /// What each toolpath's fingerprint was last taken from, by uuid.
     QHash<QString, std::shared_ptr<const ToolpathSources>> m_checkedSources;
 

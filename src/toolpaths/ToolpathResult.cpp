@@ -1,6 +1,8 @@
 #include "toolpaths/ToolpathResult.h"
 
 #include "cad2d/Polygons.h"
+#include "foundation/progress.h"
+#include "output/CCalcTimeOutput.h"
 
 namespace {
 
@@ -18,6 +20,14 @@ void appendSimplified(const std::vector<Polyline>& polylines, double tolerance, 
 std::shared_ptr<ToolpathResult> ToolpathResult::failure(std::string message)
 {
     return std::make_shared<ToolpathResult>(ToolpathResult{{}, {}, ToolpathStatus::Error, std::move(message)});
+}
+
+double ToolpathResult::estimateMachineTime(double retractHeight) const
+{
+    CCalcTimeOutput estimate;
+    estimate.SetRetractHeight(retractHeight);
+    OutputToolpathMoves(moves, Point(0.0, 0.0, 0.0), retractHeight, estimate, kr::progress::Create());
+    return estimate.GetFeedTime();
 }
 
 void appendPreviewPolygons(const std::vector<CPolyline2d>& polylines, double tolerance, QList<QPolygonF>& polygons)

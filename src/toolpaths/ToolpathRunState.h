@@ -10,7 +10,7 @@ struct ToolpathRunState {
     /// The last result that was accepted. It stays until the next one arrives.
     ToolpathResultPtr result;
     double machineTime = 0.0; ///< of that result, in minutes
-    /// Counts the runs started; only the latest may deliver a result.
+    /// Names the latest run, which alone may deliver a result. No two runs of a manager share a number.
     std::uint64_t runId = 0;
     /// The latest run was started for the toolpath as it stands, and has not been abandoned.
     bool current = false;

@@ -32,8 +32,10 @@ TEST_CASE_FIXTURE(DocumentFixture, "transformed copies form groups of their own 
     const auto lift = [](const ElementGeometryPtr& geometry) { return geometry->translated({0.0, 7.0}); };
 
     ElementList copies;
-    CHECK_FALSE(DocActions::addTransformedCopies(&doc, {}, DocActions::CopyGroups::Yes, copies, lift));
-    doc.pushUndo(DocActions::addTransformedCopies(&doc, sources, DocActions::CopyGroups::Yes, copies, lift));
+    CHECK_FALSE(DocActions::addTransformedCopies(&doc, {}, DocActions::LinkToolpaths::Yes, DocActions::CopyGroups::Yes,
+                                                 copies, lift));
+    doc.pushUndo(DocActions::addTransformedCopies(&doc, sources, DocActions::LinkToolpaths::Yes,
+                                                  DocActions::CopyGroups::Yes, copies, lift));
 
     REQUIRE(copies.size() == 2);
     CHECK(doc.selectedElements() == copies);

@@ -80,7 +80,8 @@ private:
             return picked.isEmpty() ? nullptr
                                     : createReplaceGeometryAction(picked[0], std::vector{circleAt(1), circleAt(2)});
         case 5:
-            return DocActions::addTransformedCopies(&doc, picked, DocActions::CopyGroups::Yes, copies, std::identity());
+            return DocActions::addTransformedCopies(&doc, picked, DocActions::LinkToolpaths::Yes,
+                                                    DocActions::CopyGroups::Yes, copies, std::identity());
         case 6:
             return ClipboardDocument::pasteElements(&doc, ClipboardDocument::clipboardEntries(picked, {}), QPointF());
         case 7:
