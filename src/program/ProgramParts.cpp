@@ -1,0 +1,7 @@
+#include "program/ProgramParts.h"
+
+WindowParts programParts()
+{
+    WindowParts parts;
+    return parts;
+}
