@@ -1,0 +1,98 @@
+#include "files/GcodeWriter.h"
+
+#include "document/CADDoc.h"
+#include "files/GcodeJob.h"
+#include "foundation/progress.h"
+#include "output/CPostBrantle.h"
+#include "output/CPostJavaScript.h"
+#include "toolpaths/ToolpathManager.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QtConcurrentRun>
+
+namespace DocWriters {
+namespace {
+
+using Status = GcodeSaveResult::Status;
+using TileOffset = GcodeJob::TileOffset;
+
+GcodeSaveResult failure(Status status, const QString& title, const QString& message)
+{
+    return {status, title, message, {}};
+}
+
+GcodeSaveResult fileFailure(const QSaveFile& file)
+{
+    const QString message = "The G-code could not be written to %1: %2";
+    return failure(Status::FileError, "Error",
+                   message.arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+}
+
+/// Returns the post's error text.
+QString runDefinition(const TaskWait& wait, const GcodeJob& job, CPostJavaScript& post)
+{
+    job.open(post);
+    const auto progress = kr::progress::Create();
+    QFuture<bool> task = QtConcurrent::run([&] { return job.write(post, TileOffset::Apply, progress); });
+    wait(progress, QFuture<void>(task));
+    const bool complete = task.result();
+    post.Close();
+
+    if (post.errorText().empty() && !complete)
+        return "Saving the G-code was cancelled";
+    return QString::fromStdString(post.errorText());
+}
+
+} // namespace
+
+bool writeFile(CADDoc* document, bool ignoreTileOffset, COutput* output, const std::shared_ptr<kr::progress>& progress)
+{
+    return GcodeJob(*document).write(*output, ignoreTileOffset ? TileOffset::Ignore : TileOffset::Apply, progress);
+}
+
+std::string postProcessBuiltIn(CADDoc* document, CPostBrantle* post, const std::shared_ptr<kr::progress>& progress,
+                               QString& error)
+{
+    const GcodeJob job(*document);
+    job.open(*post);
+    job.write(*post, TileOffset::Apply, progress);
+    post->Finish();
+    error = QString::fromStdString(post->errorText());
+    progress->Finish();
+    return post->programText();
+}
+
+QString postProcess(const TaskWait& wait, CADDoc* document, const std::shared_ptr<CPostJavaScript>& post,
+                    QString& error)
+{
+    error = runDefinition(wait, GcodeJob(*document), *post);
+    return QString::fromStdString(post->programText());
+}
+
+GcodeSaveResult saveGcodeToFile(const PostChooser& choosePost, const TaskWait& wait, CADDoc* document,
+                                const QString& path)
+{
+    if (!document->toolpathManager()->isUpToDate())
+        return failure(Status::ToolpathsBusy, "Toolpaths Busy", "Please wait for toolpaths to finish calculating.");
+    // Taken before the user is asked anything, while it is known to be current.
+    const GcodeJob job(*document);
+
+    const std::shared_ptr<CPostJavaScript> post = choosePost();
+    if (!post)
+        return failure(Status::NoPost, "Error", "The selected post processor could not be initialized");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fileFailure(file);
+    if (const QString error = runDefinition(wait, job, *post); !error.isEmpty())
+        return failure(Status::PostError, "Post Error", error);
+
+    const std::string& program = post->programText();
+    const auto size = static_cast<qint64>(program.size());
+    if (file.write(program.data(), size) != size || !file.flush() || !file.commit())
+        return fileFailure(file);
+    return {Status::Written, {}, {}, job.omissions()};
+}
+
+} // namespace DocWriters
