@@ -1,4 +1,5 @@
 #include "SelfCheckRunner.h"
+#include "app/CrashReporter.h"
 #include "app/Style.h"
 #include "app/VelmoraApp.h"
 #include "app/VelmoraWindow.h"
@@ -13,7 +14,8 @@
 int main(int argc, char** argv)
 {
     const kr::Stopwatch sinceStart;
-    watchForCrashes();
+    if (reportsCrashes())
+        installCrashReporter();
     chooseGraphics(argc, argv);
     routeQtMessagesToLog();
 

@@ -1,7 +1,6 @@
 #include "program/Startup.h"
 
 #include "app/BuildInfo.h"
-#include "app/CrashReporter.h"
 #include "document/CADDoc.h"
 #include "foundation/Log.h"
 #include "foundation/Stopwatch.h"
@@ -78,10 +77,9 @@ private:
 
 } // namespace
 
-void watchForCrashes()
+bool reportsCrashes()
 {
-    if (BuildInfo::date().daysTo(QDate::currentDate()) < CrashReportDays)
-        installCrashReporter();
+    return BuildInfo::date().daysTo(QDate::currentDate()) < CrashReportDays;
 }
 
 void chooseGraphics(int argc, const char* const* argv)

@@ -12,8 +12,8 @@ class QWidget;
 
 // Before the application object exists
 
-/// Catches crashes, for as long as the build is recent enough for their reports to be of use.
-void watchForCrashes();
+/// Whether the build is recent enough for reports of its crashes to be of use.
+bool reportsCrashes();
 /// Follows "--software", "--angle" and "--desktop", and sets the surface format.
 void chooseGraphics(int argc, const char* const* argv);
 void routeQtMessagesToLog();

@@ -46,6 +46,8 @@ CADView::CADView(CADDoc* doc, QWidget* parent)
       m_leftRuler(new Ruler(Qt::Vertical, this)), m_snapMark(new SnapMarkItem)
 {
     setObjectName("designView");
+    // Without a rectangle of its own the view would ask the items for theirs, which some of them take from the view.
+    setSceneRect(doc->jobBoundingRect());
     setScene(m_scene);
     m_scene->addItem(m_snapMark);
     m_selectionTool = std::make_unique<SelectionTool>(this);
