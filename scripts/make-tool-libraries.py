@@ -32,6 +32,7 @@ MACHINES = [
 ]
 
 # Sizes are in inches, or in millimetres for a metric tool. The angle is the included one.
+# The numbers keep clear of the default tools': two pointed cutters with one number would get no tool change.
 Tool = namedtuple("Tool", "number type diameter flute_length flutes angle metric", defaults=(0, False))
 
 
@@ -40,26 +41,26 @@ def pointed(number, kind, diameter, angle):
 
 
 TOOLS = [
-    Tool(1, "end", 1 / 4, 3 / 4, 2),
-    Tool(2, "end", 1 / 8, 1 / 2, 2),
-    Tool(3, "end", 1 / 16, 3 / 16, 2),
-    Tool(4, "end", 1 / 32, 3 / 32, 2),
-    Tool(5, "end", 1 / 4, 3 / 4, 1),
-    Tool(6, "end", 1 / 8, 1 / 2, 1),
-    Tool(11, "end", 6, 20, 2, metric=True),
-    Tool(12, "end", 4, 12, 2, metric=True),
-    Tool(13, "end", 3, 12, 2, metric=True),
-    Tool(14, "end", 2, 6, 2, metric=True),
-    Tool(21, "ball", 1 / 4, 3 / 4, 2),
-    Tool(22, "ball", 1 / 8, 1 / 2, 2),
-    Tool(23, "ball", 1 / 16, 3 / 16, 2),
-    Tool(24, "ball", 6, 20, 2, metric=True),
-    Tool(25, "ball", 3, 12, 2, metric=True),
-    pointed(31, "vee", 1 / 2, 90),
-    pointed(32, "vee", 1 / 2, 60),
-    pointed(33, "vee", 1 / 4, 90),
+    Tool(501, "end", 1 / 4, 3 / 4, 2),
+    Tool(502, "end", 1 / 8, 1 / 2, 2),
+    Tool(503, "end", 1 / 16, 3 / 16, 2),
+    Tool(504, "end", 1 / 32, 3 / 32, 2),
+    Tool(505, "end", 1 / 4, 3 / 4, 1),
+    Tool(506, "end", 1 / 8, 1 / 2, 1),
+    Tool(511, "end", 6, 20, 2, metric=True),
+    Tool(512, "end", 4, 12, 2, metric=True),
+    Tool(513, "end", 3, 12, 2, metric=True),
+    Tool(514, "end", 2, 6, 2, metric=True),
+    Tool(521, "ball", 1 / 4, 3 / 4, 2),
+    Tool(522, "ball", 1 / 8, 1 / 2, 2),
+    Tool(523, "ball", 1 / 16, 3 / 16, 2),
+    Tool(524, "ball", 6, 20, 2, metric=True),
+    Tool(525, "ball", 3, 12, 2, metric=True),
+    pointed(531, "vee", 1 / 2, 90),
+    pointed(532, "vee", 1 / 2, 60),
+    pointed(533, "vee", 1 / 4, 90),
 ]
-ENGRAVERS = [pointed(41, "engraver", 1 / 8, 60), pointed(42, "engraver", 1 / 8, 30)]
+ENGRAVERS = [pointed(541, "engraver", 1 / 8, 60), pointed(542, "engraver", 1 / 8, 30)]
 
 
 def row(tool, machine, material):

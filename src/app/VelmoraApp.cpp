@@ -1,6 +1,7 @@
 #include "app/VelmoraApp.h"
 
 #include "cad2d/Parameter.h"
+#include "libraries/ToolDatabase.h"
 
 #include <QDir>
 #include <QSettings>
@@ -37,6 +38,10 @@ void VelmoraApp::shutDown()
 VelmoraApp::VelmoraApp()
 {
     m_settings = std::make_unique<QSettings>(QDir(dataFolder()).filePath("settings.ini"), QSettings::IniFormat);
+    if (!dataFolder().isEmpty())
+        QDir().mkpath(toolsFolder());
+    m_toolDatabase = std::make_unique<ToolDatabase>();
+    m_toolDatabase->load({kBuiltinToolsFolder, toolsFolder()});
 }
 
 VelmoraApp::~VelmoraApp() = default;

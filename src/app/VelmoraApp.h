@@ -10,6 +10,7 @@
 
 class Parameter;
 class QSettings;
+class ToolDatabase;
 class vlTool;
 struct PostProcessorInfo;
 
@@ -97,6 +98,8 @@ public:
 
     // Machining
 
+    /// The built-in libraries, then the user's, as they were when this object was made.
+    ToolDatabase& toolDatabase() const { return *m_toolDatabase; }
     /// A read-only 1/8-inch end mill and a read-only 60-degree V-bit, each with a fresh uuid.
     static vlTool defaultTool();
     static vlTool defaultVeeTool();
@@ -137,4 +140,5 @@ private:
     void storeFolder(const char* key, const QString& path);
 
     std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<ToolDatabase> m_toolDatabase;
 };
