@@ -25,6 +25,16 @@ function(_velmora_compile_for target floor optimised)
     endif()
 endfunction()
 
+# CMake 3.25 does not run moc again when a target merely gains a header.
+function(_velmora_rescan_on_new_sources target)
+    get_target_property(sources ${target} SOURCES)
+    string(MD5 digest "${sources}")
+    if(NOT digest STREQUAL "${VELMORA_SOURCES_${target}}")
+        set(VELMORA_SOURCES_${target} ${digest} CACHE INTERNAL "")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
+endfunction()
+
 # Puts `target` on a floor. All targets that compile alike share one precompiled header.
 # TEST marks code whose own speed does not matter.
 function(velmora_place target floor)
@@ -48,6 +58,7 @@ function(velmora_place target floor)
     target_precompile_headers(${target} REUSE_FROM ${pch})
     if(NOT floor STREQUAL "CORE")
         set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        _velmora_rescan_on_new_sources(${target})
     endif()
 endfunction()
 
