@@ -1,9 +1,11 @@
 #include "view/DocScene.h"
 
+#include "toolpaths/ToolpathManager.h"
 #include "view/LayerItem.h"
 #include "view/OutlinesItem.h"
 #include "view/PictureItem.h"
 #include "view/StockItem.h"
+#include "view/ToolpathSceneItem.h"
 
 #include <QGraphicsPathItem>
 
@@ -60,6 +62,7 @@ DocScene::DocScene(CADDoc* doc, QObject* parent)
     onBackgroundSettingsChanged(doc->backgroundSettings());
     m_stock->setGrid(doc->gridSpacing(), doc->gridEnabled());
     onLayersChanged();
+    showToolpaths();
 }
 
 void DocScene::connectDocument()
@@ -80,6 +83,14 @@ void DocScene::connectDocument()
         for (LayerItem* layer : std::as_const(m_layers))
             layer->setGeometries({});
     });
+
+    const ToolpathManager* manager = m_doc->toolpathManager();
+    for (const auto signal : {&ToolpathManager::toolpathAdded, &ToolpathManager::toolpathRemoved,
+                              &ToolpathManager::toolpathChanged, &ToolpathManager::resultChanged})
+        connect(manager, signal, this, &DocScene::showToolpaths);
+    connect(manager, &ToolpathManager::documentChanged, this, &DocScene::showToolpaths);
+    connect(manager, &ToolpathManager::hoverChanged, this, &DocScene::showToolpaths);
+    connect(m_doc, &CADDoc::initialized, this, &DocScene::showToolpaths);
 }
 
 const std::vector<ElementItem>& DocScene::elementItems() const
@@ -113,6 +124,7 @@ DocElementExPtr DocScene::elementAt(const QPointF& point, double reach) const
 
 void DocScene::setPixelSize(double millimetres)
 {
+    m_pixelSize = millimetres;
     for (QGraphicsItem* item : items()) {
         if (auto* sized = dynamic_cast<NeedsPixelSize*>(item))
             sized->setPixelSize(millimetres);
@@ -174,6 +186,25 @@ void DocScene::onLayerGeometriesChanged(const QString& layerId, const std::vecto
 {
     if (LayerItem* item = m_layers.value(layerId))
         item->setGeometries(geometries);
+}
+
+void DocScene::showToolpaths()
+{
+    const ToolpathManager* manager = m_doc->toolpathManager();
+    QHash<QString, ToolpathSceneItem*> previous = std::exchange(m_toolpaths, {});
+    for (const ToolpathPtr& toolpath : manager->allToolpaths()) {
+        if (!toolpath->isEnabled() || m_toolpaths.contains(toolpath->uuid()))
+            continue;
+        ToolpathSceneItem* item = previous.take(toolpath->uuid());
+        if (!item) {
+            addItem(item = new ToolpathSceneItem);
+            item->setPixelSize(m_pixelSize);
+        }
+        item->setContours(manager->renderContours(toolpath.get()));
+        item->setHighlighted(manager->isHovered(toolpath.get()));
+        m_toolpaths.insert(toolpath->uuid(), item);
+    }
+    qDeleteAll(previous);
 }
 
 BandMode bandModeOf(const QPointF& start, const QPointF& corner)

@@ -12,6 +12,7 @@ class LayerItem;
 class OutlinesItem;
 class PictureItem;
 class StockItem;
+class ToolpathSceneItem;
 
 /// The picture of a document, which it follows by listening: stock, background, relief, elements and toolpaths.
 class DocScene : public QGraphicsScene {
@@ -44,6 +45,7 @@ private:
     void onCompositeModelChanged(const QImage& image);
     void onLayersChanged();
     void onLayerGeometriesChanged(const QString& layerId, const std::vector<ElementGeometryPtr>& geometries);
+    void showToolpaths();
 
     CADDoc* m_doc;
     StockItem* m_stock;
@@ -52,6 +54,8 @@ private:
     OutlinesItem* m_outlines;
     QGraphicsItem* m_programZero;
     QHash<QString, LayerItem*> m_layers;
+    QHash<QString, ToolpathSceneItem*> m_toolpaths;
+    double m_pixelSize = 1.0;
 };
 
 enum class BandMode { Touching, FullyInside };
