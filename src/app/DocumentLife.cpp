@@ -124,7 +124,7 @@ void DocumentLife::load(const QString& path)
     cancelCalculations();
     if (!openFile(&m_window, file.absoluteFilePath()))
         return;
-    // A drawing from another program gives the design no file name, and is not saved until it has one.
+    // A drawing from another program gives the design no file name.
     if (m_window.document()->hasFileName()) {
         m_window.document()->markSaved();
         m_window.addRecentFile(path);

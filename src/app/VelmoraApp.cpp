@@ -1,8 +1,10 @@
 #include "app/VelmoraApp.h"
 
 #include "cad2d/Parameter.h"
+#include "files/Sqlite.h"
 #include "libraries/ToolDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,6 +54,12 @@ QString VelmoraApp::dataFolder()
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     return folder;
+}
+
+std::shared_ptr<db::Sqlite> VelmoraApp::openLibraryDatabase()
+{
+    const QString path = QCoreApplication::applicationDirPath() + "/vlpro.db";
+    return db::Sqlite::open(path.toStdString(), db::Sqlite::Access::ReadOnly);
 }
 
 double VelmoraApp::number(const char* key, double fallback) const

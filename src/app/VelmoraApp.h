@@ -13,6 +13,9 @@ class QSettings;
 class ToolDatabase;
 class vlTool;
 struct PostProcessorInfo;
+namespace db {
+class Sqlite;
+}
 
 /// What outlasts a design: the user's settings and data folders. Lengths are millimetres.
 /// It belongs to the interface thread.
@@ -36,6 +39,9 @@ public:
     static QString toolsFolder() { return dataFolder() + "/tools/"; }
     static QString libraryFolder() { return dataFolder() + "/library/"; }
     static QString libraryCacheFolder() { return dataFolder() + "/lcache/"; }
+
+    /// The design-art database beside the program, read-only. Never null, but not open when the file is missing.
+    static std::shared_ptr<db::Sqlite> openLibraryDatabase();
 
     /// "settings.ini" in the data folder, for keys that only one command knows.
     QSettings& settings() const { return *m_settings; }

@@ -36,7 +36,7 @@ vlTool toolFromSetting(const QString& json, vlTool (*fallback)())
 
 vlTool VelmoraApp::defaultTool()
 {
-    vlTool tool = toolWithGentleFeeds(11, "1/8\" End Mill");
+    vlTool tool = toolWithGentleFeeds(502, "END-0.125in-2F");
     tool.setDiameter(3.175);
     tool.setLength(12.7);
     tool.setReadOnly(true);
@@ -45,7 +45,7 @@ vlTool VelmoraApp::defaultTool()
 
 vlTool VelmoraApp::defaultVeeTool()
 {
-    vlTool tool = toolWithGentleFeeds(41, "60 Degree V-Bit");
+    vlTool tool = toolWithGentleFeeds(532, "VEE-0.5in-60deg");
     tool.setType(vlTool::Type::Vee);
     tool.setDiameter(12.7);
     tool.setAngle(30.0);

@@ -50,6 +50,8 @@ public:
 
 void setTitleStyle(QLabel* label)
 {
+    // The margin would otherwise indent the title against the text below it.
+    label->setIndent(0);
     label->setStyleSheet(QStringLiteral("QLabel { font-size: 20pt; font-weight: bold; margin-top: 10px;}"));
 }
 

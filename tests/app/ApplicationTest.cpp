@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest/qtestsupport_core.h>
+#include <QTest>
 
 TEST_CASE("a new design starts from the stored settings, as far as they make sense")
 {

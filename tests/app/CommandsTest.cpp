@@ -1,7 +1,7 @@
 #include "ScriptedCommand.h"
 #include "foundation/progress.h"
 
-#include <QLineEdit>
+#include <QMenu>
 #include <QThread>
 
 using Mode = CadCommandEx::Mode;
@@ -181,4 +181,24 @@ TEST_CASE("Cancel stops work that runs behind a progress bar")
     ui.waitUntil([&] { return ui.window().isIdle(); });
 
     CHECK(cancelled);
+}
+
+TEST_CASE("the driver picks from a context menu and its submenus")
+{
+    WindowDriver ui;
+    QString picked;
+    addCommand(ui, "Menu", [&](ScriptedCommand&) {
+        QMenu menu(&ui.window());
+        menu.addAction("First");
+        menu.addMenu("More")->addAction("Second");
+        const QAction* action = menu.exec(ui.window().geometry().center());
+        picked = action ? action->text() : "nothing";
+        return Result::done();
+    });
+
+    for (const char* entry : {"First", "Second"}) {
+        ui.run("Menu");
+        ui.pick(entry);
+        CHECK(picked == entry);
+    }
 }

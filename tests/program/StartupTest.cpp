@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtTest/qtestsupport_core.h>
+#include <QTest>
 
 #include <csignal>
 

@@ -29,6 +29,7 @@ public:
         widget->removeEventFilter(this);
         QMouseEvent exact(rounded->type(), m_position, rounded->scenePosition(), rounded->globalPosition(),
                           rounded->button(), rounded->buttons(), rounded->modifiers());
+        exact.setTimestamp(rounded->timestamp());
         QCoreApplication::sendEvent(widget, &exact);
         event->setAccepted(exact.isAccepted());
         return true;
