@@ -1,5 +1,6 @@
 #include "view/LayerItem.h"
 
+#include "view/ExposedArea.h"
 #include "view/SceneStyle.h"
 
 #include <QPainter>
@@ -50,12 +51,13 @@ void LayerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
 {
     // Whether a point is filled depends only on the outlines around it.
     const double smallest = SmallestFilledPixels / option->levelOfDetailFromTransform(painter->worldTransform());
-    QPainterPath exposed;
+    const ExposedArea exposed(*painter, *option, 0.0);
+    QPainterPath outlines;
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         const QRectF& box = m_boxes[i];
-        if (boxesMeet(box, option->exposedRect) && std::max(box.width(), box.height()) >= smallest)
-            exposed.addPath(m_geometries[i]->painterPath());
+        if (exposed.meets(box) && std::max(box.width(), box.height()) >= smallest)
+            outlines.addPath(m_geometries[i]->painterPath());
     }
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
-    painter->fillPath(exposed, m_brush);
+    painter->fillPath(outlines, m_brush);
 }

@@ -1,9 +1,9 @@
 #include "view/OutlinesItem.h"
 
 #include "document/CADDoc.h"
+#include "view/ExposedArea.h"
 
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 
 OutlinesItem::OutlinesItem(const CADDoc* doc) : m_doc(doc)
 {
@@ -24,10 +24,10 @@ QRectF OutlinesItem::boundingRect() const
 
 void OutlinesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    const QRectF exposed = grown(option->exposedRect, ElementItem::MarginPixels * m_pixelSize);
+    const ExposedArea exposed(*painter, *option, ElementItem::MarginPixels * m_pixelSize);
     for (const bool selected : {false, true}) {
         for (const ElementItem& item : m_items) {
-            if (item.isSelected() == selected && item.isVisible() && boxesMeet(item.extent(), exposed))
+            if (item.isSelected() == selected && item.isVisible() && exposed.meets(item.extent()))
                 item.paint(*painter, m_pixelSize);
         }
     }

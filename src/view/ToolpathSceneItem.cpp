@@ -1,7 +1,8 @@
 #include "view/ToolpathSceneItem.h"
 
+#include "view/ExposedArea.h"
+
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
 
@@ -61,10 +62,10 @@ QRectF ToolpathSceneItem::boundingRect() const
 
 void ToolpathSceneItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    const QRectF exposed = grown(option->exposedRect, (DotPixels + 1) * m_pixelSize);
+    const ExposedArea exposed(*painter, *option, (DotPixels + 1) * m_pixelSize);
     painter->setPen(cosmeticPen(m_highlighted ? HoveredColor : CutColor));
     for (const Stretch& stretch : m_stretches) {
-        if (!boxesMeet(stretch.box, exposed))
+        if (!exposed.meets(stretch.box))
             continue;
         // A plunge is a single point from above.
         if (stretch.box.isNull())
