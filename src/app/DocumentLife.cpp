@@ -57,6 +57,7 @@ bool DocumentLife::confirmClose()
         return true;
     const bool postponed = m_runner.isBusy();
     leaveDesign([this, postponed] {
+        m_window.document()->toolpathManager()->suspendRebuild();
         cancelCalculations();
         m_closeConfirmed = true;
         if (postponed)
