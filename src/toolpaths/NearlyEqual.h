@@ -17,3 +17,10 @@ inline void assignIfChanged(double& setting, double value)
     if (!nearlyEqual(setting, value))
         setting = value;
 }
+
+/// The much stricter test of the kinds whose settings are replaced as one record.
+inline bool equalButForRounding(double a, double b)
+{
+    constexpr double leastDifference = 1e-8;
+    return std::abs(a - b) < leastDifference;
+}

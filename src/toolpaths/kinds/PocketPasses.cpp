@@ -1,0 +1,136 @@
+#include "toolpaths/kinds/PocketPasses.h"
+
+#include "cam2d/RampEntry.h"
+#include "foundation/ThreadPool.h"
+#include "toolpaths/kinds/Calculation.h"
+
+#include <algorithm>
+
+namespace {
+
+/// How many tool radii a link may stray from the paths that have been cut.
+constexpr double kClearedReach = 1.14159;
+constexpr double kRounding = 1e-8;
+constexpr double kFirstEntryHeight = 1.0;
+/// In tool diameters: the helix itself, and how far the cutter on it reaches from its centre.
+constexpr double kHelixDiameter = 0.75;
+constexpr double kHelixReach = 0.875;
+constexpr double kSlowestRampShare = 1.0 / 3.0;
+
+} // namespace
+
+PocketPasses::PocketPasses(const std::vector<CPolyline2d>& walls, const ToolpathToolSettings& settings,
+                           double clearance)
+    : m_walls(walls), m_settings(settings), m_diameter(settings.tool.diameter()), m_clearance(clearance)
+{
+}
+
+std::vector<PocketPasses::Links> PocketPasses::findLinks(const std::vector<Group>& groups, kr::progress& progress) const
+{
+    const int count = static_cast<int>(groups.size());
+    std::vector<Links> links(groups.size());
+    progress.Split(count);
+    kr::run_parallel(count, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            links[i] = findLinks(groups[i], *progress.Child(i));
+    });
+    return links;
+}
+
+PocketPasses::Links PocketPasses::findLinks(const Group& group, kr::progress& progress) const
+{
+    const cam::ContourProximity cutPaths(group);
+    Links links(group.size(), Link::Retract);
+    progress.Begin(static_cast<int>(group.size()));
+    for (std::size_t i = 0; i < group.size() && progress.Step(); ++i) {
+        if (canStayDown(group[i].Last(), group[(i + 1) % group.size()].First(), cutPaths))
+            links[i] = Link::StayDown;
+    }
+    progress.Finish();
+    return links;
+}
+
+bool PocketPasses::canStayDown(const Point2d& from, const Point2d& to, const cam::ContourProximity& cutPaths) const
+{
+    const double radius = m_diameter / 2.0;
+    const double wallClearance = radius - workingTolerance(m_settings.tolerance);
+    // A cutter thinner than the tolerance could not be told to have crossed a wall.
+    if (wallClearance <= 0.0 || !m_walls.StretchesWithin(from, to, wallClearance).empty())
+        return false;
+
+    const std::vector<cam::Stretch> cleared = cutPaths.StretchesWithin(from, to, kClearedReach * radius + kRounding);
+    return cleared.size() == 1 && cleared.front().start <= kRounding && cleared.front().end >= 1.0 - kRounding;
+}
+
+void PocketPasses::write(const Group& group, const Links& links, const std::vector<double>& levels,
+                         MoveBuilder& moves) const
+{
+    Link link = Link::Retract;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const Pass pass{k == 0, levels[k], levels[k] + m_settings.stepdown + kApproachGap};
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const CPolyline path(group[i], pass.level);
+            approach(group[i].First(), link, pass, moves);
+            enter(path, pass, moves);
+            moves.follow(path);
+
+            link = links[i];
+            const bool levelIsCleared = i + 1 == group.size();
+            if (link == Link::StayDown && levelIsCleared)
+                moves.rapidTo(group[i].Last(), pass.level + kApproachGap);
+            else if (link == Link::StayDown && !pass.isFirst)
+                moves.rapidTo(group[i].Last(), pass.safeHeight);
+            else
+                moves.rapidAbove(group[i].Last());
+        }
+    }
+    if (link == Link::StayDown)
+        moves.rapidAbove(group.back().Last());
+}
+
+void PocketPasses::approach(const Point2d& start, Link arrival, const Pass& pass, MoveBuilder& moves)
+{
+    if (arrival == Link::StayDown && !pass.isFirst) {
+        moves.rapidTo(start, pass.safeHeight);
+        return;
+    }
+    moves.rapidAbove(start);
+    if (!pass.isFirst)
+        moves.rapidToHeight(pass.safeHeight);
+    else if (arrival == Link::Retract)
+        moves.retract();
+}
+
+void PocketPasses::enter(const CPolyline& path, const Pass& pass, MoveBuilder& moves) const
+{
+    CPolyline entry;
+    if (m_settings.enableRamping) {
+        const double height = std::min(m_clearance, pass.isFirst ? kFirstEntryHeight : pass.safeHeight);
+        if (pass.isFirst && m_clearance > height)
+            moves.rapidToHeight(height);
+        entry = slopedEntry(path, height);
+    }
+
+    if (entry.LengthXY() > 0.0) {
+        moves.setFeedrate(std::max(m_settings.speeds.plungerate, m_settings.speeds.feedrate * kSlowestRampShare));
+        moves.feedAlong(entry);
+    } else {
+        moves.plungeTo(path.First());
+    }
+}
+
+/// A helix where there is room for one, otherwise a ramp along the path. It ends at the path's first point.
+CPolyline PocketPasses::slopedEntry(const CPolyline& path, double fromHeight) const
+{
+    const Point start = path.First();
+    if (m_walls.IsWithin(start.XY(), kHelixReach * m_diameter)) {
+        cam::RampEntry entry(path);
+        entry.rampAngle = m_settings.rampAngle;
+        entry.backAndForth = true;
+        entry.Calculate(fromHeight, start.z);
+        return entry.ramp;
+    }
+    CPolyline helix;
+    cam::MakeHelixEntry(helix, start, fromHeight, kHelixDiameter * m_diameter, m_settings.rampAngle, true);
+    return helix;
+}
