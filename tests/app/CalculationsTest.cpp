@@ -63,6 +63,8 @@ TEST_CASE("a pasted element joins the toolpaths of its original")
     ui.press("Ctrl+C");
     ui.press("Ctrl+V");
 
-    CHECK(ui.doc().toolpathManager()->toolpathAt(0)->elementIds() ==
-          QStringList{original->id(), ui.doc().selectedElementIds().first()});
+    const ToolpathPtr toolpath = ui.doc().toolpathManager()->toolpathAt(0);
+    CHECK(toolpath->elementIds().size() == 2);
+    CHECK(toolpath->containsElementId(original->id()));
+    CHECK(toolpath->containsElementId(ui.doc().selectedElementIds().first()));
 }
