@@ -69,7 +69,7 @@ const ToolpathTypeEntry* findToolpathType(const QString& typeId)
 std::shared_ptr<IToolpath> createToolpath(ToolpathDocument* document, const QString& typeId, const QString& uuid)
 {
     const ToolpathTypeEntry* kind = findToolpathType(currentTypeId(typeId));
-    return kind && kind->make ? kind->make(document, uuid) : nullptr;
+    return kind ? kind->make(document, uuid) : nullptr;
 }
 
 std::shared_ptr<IToolpath> toolpathFromJson(ToolpathDocument* document, const QJsonObject& json)
