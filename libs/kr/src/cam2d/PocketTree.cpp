@@ -195,21 +195,6 @@ Paths sharedArea(const pocket_node& a, const pocket_node& b)
     return kr::Subtract(area, islands, kr::NonZero);
 }
 
-/// One pocket for each outer contour of an area, with the holes directly inside it as its islands.
-void appendPockets(const Paths& area, double z, PocketList& out)
-{
-    ClipperLib::PolyTree tree;
-    kr::BuildPolyTree(area, tree);
-    for (const ClipperLib::PolyNode* outer = tree.GetFirst(); outer; outer = outer->GetNext()) {
-        if (outer->IsHole())
-            continue;
-        const Outline contour(outer->Contour, z);
-        out.push_back(makeNode(contour.polyline(), contour.paths));
-        for (const ClipperLib::PolyNode* hole : outer->Childs)
-            out.back()->islands.push_back(Outline(hole->Contour, z).polyline());
-    }
-}
-
 /// Offers a contour to each node in turn, and makes it a sibling of them when none takes it.
 void insertAmong(PocketList& nodes, const CPolyline& contour, const Paths& paths)
 {
@@ -247,6 +232,20 @@ void BuildPocketTree(PocketList& pockets, const std::vector<CPolyline>& contours
     progress->Done();
 }
 
+void AppendPockets(const Paths& area, double z, PocketList& out)
+{
+    ClipperLib::PolyTree tree;
+    kr::BuildPolyTree(area, tree);
+    for (const ClipperLib::PolyNode* outer = tree.GetFirst(); outer; outer = outer->GetNext()) {
+        if (outer->IsHole())
+            continue;
+        const Outline contour(outer->Contour, z);
+        out.push_back(makeNode(contour.polyline(), contour.paths));
+        for (const ClipperLib::PolyNode* hole : outer->Childs)
+            out.back()->islands.push_back(Outline(hole->Contour, z).polyline());
+    }
+}
+
 int IntersectPocketTrees(const PocketList& first, const PocketList& second, PocketList& out,
                          const std::shared_ptr<kr::progress>& progress)
 {
@@ -258,7 +257,7 @@ int IntersectPocketTrees(const PocketList& first, const PocketList& second, Pock
         const Bounds2d box = kr::PathsBounds(a->paths);
         for (const auto& b : second) {
             if (box.Overlaps(kr::PathsBounds(b->paths)))
-                appendPockets(sharedArea(*a, *b), heightOf(a->contour), out);
+                AppendPockets(sharedArea(*a, *b), heightOf(a->contour), out);
         }
         progress->Step();
     }

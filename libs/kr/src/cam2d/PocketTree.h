@@ -35,6 +35,9 @@ public:
 void BuildPocketTree(PocketList& pockets, const std::vector<CPolyline>& contours, const std::vector<CPolyline>& islands,
                      const std::shared_ptr<kr::progress>& progress);
 
+/// Appends a pocket for each outer contour of an even-odd area, with the holes directly inside it as its islands.
+void AppendPockets(const ClipperLib::Paths& area, double z, PocketList& out);
+
 /// Replaces `out` by the areas that pockets of both lists share, at the height of the first list's pockets.
 /// Returns their number, or 0 when cancelled.
 int IntersectPocketTrees(const PocketList& first, const PocketList& second, PocketList& out,

@@ -1,5 +1,6 @@
 #include "geometry/CPolyline.h"
 
+#include "foundation/ThreadPool.h"
 #include "foundation/progress.h"
 #include "geometry/SplitRule.h"
 
@@ -97,15 +98,20 @@ int CPolyline::SimplifyChunked(double tolerance, const std::shared_ptr<kr::progr
     const int chunks = (before + chunkSize - 1) / chunkSize;
     progress->Split(chunks);
 
-    CPolyline simplified;
-    for (int i = 0; i < chunks && !progress->Killed(); ++i) {
-        CPolyline chunk(std::vector<Point>(begin() + i * chunkSize, begin() + std::min(before, (i + 1) * chunkSize)));
-        chunk.Simplify(tolerance, progress->Child(i));
-        simplified.Append(chunk);
-        progress->Child(i)->Finish();
-    }
-    if (!progress->Killed())
+    std::vector<CPolyline> parts(chunks);
+    kr::run_parallel(chunks, [&](int first, int last) {
+        for (int i = first; i < last && !progress->Killed(); ++i) {
+            parts[i].Points().assign(begin() + i * chunkSize, begin() + std::min(before, (i + 1) * chunkSize));
+            parts[i].Simplify(tolerance, progress->Child(i));
+            progress->Child(i)->Finish();
+        }
+    });
+    if (!progress->Killed()) {
+        CPolyline simplified;
+        for (const CPolyline& part : parts)
+            simplified.Append(part);
         *this = std::move(simplified);
+    }
     progress->Finish();
     return before - Size();
 }

@@ -1,0 +1,138 @@
+#include "cam3d/ArtDropCutterTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cam3d/GridSpan.h"
+#include "cam3d/HeightPyramid.h"
+
+namespace art {
+namespace {
+
+using Contact = kr::cl_point::Contact;
+
+/// Whether the cutter's end is so narrow that it could sink between samples. Its widest part is never narrower.
+bool needsCells(const kr::drop_cutter& cutter, double cellSize)
+{
+    constexpr double kFewestCellsPerRadius = 3.0;
+    return cutter.GetRadius() / cellSize < kFewestCellsPerRadius;
+}
+
+/// How far from the axis cells are tested. Farther up, a cone or a shaft is wide enough to rest on samples.
+double cellTestRadius(const kr::drop_cutter& cutter, double cellSize)
+{
+    constexpr double kConeSinkLimit = 0.04;
+    const double forCone = cellSize * cutter.GetConeSlope() * cellSize / kConeSinkLimit;
+    return std::min(cutter.GetMaxRadius(), std::max(2.0 * cellSize + cutter.GetRadius(), forCone));
+}
+
+/// A cutter on its way up, and what holds it.
+class ReliefDrop {
+public:
+    ReliefDrop(const relief& heights, double cellSize, const kr::drop_cutter& cutter, const Point& start)
+        : tip(start), heights(heights), cellSize(cellSize), cutter(cutter)
+    {
+    }
+
+    void restOnSamples(const HeightPyramid& pyramid)
+    {
+        const double floor = tip.z - cutter.GetOffset();
+        const double height = pyramid.restingHeight(cutter, tip.XY(), floor);
+        if (height > floor) {
+            tip.z = height + cutter.GetOffset();
+            contact = Contact::Vertex;
+        }
+    }
+
+    void restOnCells()
+    {
+        const double radius = cellTestRadius(cutter, cellSize);
+        const kr::GridSpan columns = cellsAround(tip.x, radius, heights.width());
+        const kr::GridSpan rows = cellsAround(tip.y, radius, heights.height());
+        for (int row = rows.first; row <= rows.last; ++row) {
+            for (int column = columns.first; column <= columns.last; ++column) {
+                const double distance = Point2d(gap(tip.x, column), gap(tip.y, row)).Length();
+                if (distance <= radius)
+                    restOnCell(column, row, distance);
+            }
+        }
+    }
+
+    Point tip; ///< measured from sample (0, 0)
+    Contact contact = Contact::None;
+
+private:
+    kr::GridSpan cellsAround(double centre, double radius, int count) const
+    {
+        return kr::GridSpan::Within(std::floor((centre - radius) / cellSize), std::floor((centre + radius) / cellSize),
+                                    count);
+    }
+
+    double gap(double centre, int cell) const
+    {
+        return kr::DistanceToInterval(centre, cell * cellSize, (cell + 1) * cellSize);
+    }
+
+    /// Beyond the last column or row the sample repeats, which leaves those cells only their border edge.
+    Point sample(int column, int row) const
+    {
+        column = std::min(column, heights.width() - 1);
+        row = std::min(row, heights.height() - 1);
+        return {column * cellSize, row * cellSize, heights.row(row)[column]};
+    }
+
+    /// The cell's other two edges belong to its neighbours.
+    void restOnCell(int column, int row, double distance)
+    {
+        constexpr double kEdgeThreshold = 0.05;
+        const Point corner = sample(column, row);
+        const Point right = sample(column + 1, row);
+        const Point above = sample(column, row + 1);
+        const Point opposite = sample(column + 1, row + 1);
+        const std::optional<double> underside = cutter.HeightAt(distance);
+        if (!underside || std::max({corner.z, right.z, above.z, opposite.z}) + cutter.GetOffset() - *underside <= tip.z)
+            return;
+
+        for (const Point& end : {above, opposite, right}) {
+            if (cutter.DropOnSegment(tip, corner, end, kEdgeThreshold))
+                contact = Contact::Edge;
+        }
+        for (const Point& side : {right, above}) {
+            if (cutter.DropOnTriangle(tip, corner, side, opposite))
+                contact = Contact::Facet;
+        }
+    }
+
+    const relief& heights;
+    double cellSize;
+    const kr::drop_cutter& cutter;
+};
+
+} // namespace
+
+ArtDropCutterTarget::ArtDropCutterTarget(ConstReliefPtr map, double cellSize, double originX, double originY)
+    : heights(std::move(map)), cellSize(cellSize), origin(originX, originY),
+      pyramid(std::make_unique<HeightPyramid>(*heights, cellSize))
+{
+}
+
+ArtDropCutterTarget::~ArtDropCutterTarget() = default;
+
+bool ArtDropCutterTarget::Drop(kr::cl_point& point, const kr::drop_cutter& cutter) const
+{
+    if (!heights->hasSamples())
+        return false;
+    ReliefDrop drop(*heights, cellSize, cutter, Point(point.position) - Point(origin));
+    drop.restOnSamples(*pyramid);
+    if (needsCells(cutter, cellSize))
+        drop.restOnCells();
+    if (drop.contact == Contact::None)
+        return false;
+
+    point.position.z = static_cast<float>(drop.tip.z);
+    point.contact = drop.contact;
+    point.noContact = false;
+    return true;
+}
+
+} // namespace art

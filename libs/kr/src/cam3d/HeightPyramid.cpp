@@ -1,0 +1,174 @@
+#include "cam3d/HeightPyramid.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "cam3d/GridSpan.h"
+#include "machining/DropCutter.h"
+
+namespace art {
+namespace {
+
+using kr::GridSpan;
+
+/// A block is four by four of the level below.
+constexpr int kBlockShift = 2;
+constexpr int kBlockSide = 1 << kBlockShift;
+/// A search starts on the finest level where the cutter spans no more blocks than this.
+constexpr int kWidestSpan = 6;
+constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+
+relief blockMaxima(const relief& fine)
+{
+    const int width = (fine.width() + kBlockSide - 1) / kBlockSide;
+    const int height = (fine.height() + kBlockSide - 1) / kBlockSide;
+    relief coarse(width, height, std::vector<float>(std::size_t(width) * height, std::numeric_limits<float>::lowest()));
+    for (int y = 0; y < fine.height(); ++y) {
+        const float* from = fine.row(y);
+        float* to = coarse.row(y >> kBlockShift);
+        for (int x = 0; x < fine.width(); ++x)
+            to[x >> kBlockShift] = std::max(to[x >> kBlockShift], from[x]);
+    }
+    return coarse;
+}
+
+GridSpan blocksOf(const GridSpan& samples, int level)
+{
+    return {samples.first >> (level * kBlockShift), samples.last >> (level * kBlockShift)};
+}
+
+/// The part of a block that a span of samples covers, on the level below.
+GridSpan partsOf(int block, const GridSpan& samples, int levelBelow)
+{
+    const GridSpan covered = blocksOf(samples, levelBelow);
+    return {std::max(covered.first, block * kBlockSide), std::min(covered.last, (block + 1) * kBlockSide - 1)};
+}
+
+} // namespace
+
+/// One drop. `Underside` gives the cutter's height above its tip at a squared distance from the axis, and never falls
+/// with the distance, so that a block's highest sample at the block's nearest place bounds all that is in it.
+template <typename Underside>
+class HeightPyramid::Search {
+public:
+    Search(const HeightPyramid& pyramid, const Point2d& axis, double reach, Underside underside)
+        : pyramid(pyramid), axis(axis), underside(underside), columns(within(axis.x, reach, pyramid.samples.width())),
+          rows(within(axis.y, reach, pyramid.samples.height()))
+    {
+    }
+
+    double run(double floor)
+    {
+        tip = floor;
+        if (columns.IsEmpty() || rows.IsEmpty())
+            return tip;
+        int level = 0;
+        while (std::max(blocksOf(columns, level).Size(), blocksOf(rows, level).Size()) > kWidestSpan)
+            ++level;
+        visit(level, blocksOf(columns, level), blocksOf(rows, level));
+        return tip;
+    }
+
+private:
+    struct Block {
+        double bound;
+        int x;
+        int y;
+    };
+
+    GridSpan within(double centre, double reach, int count) const
+    {
+        // The slack keeps a sample exactly on the rim, whichever way the division rounds.
+        constexpr double kSlack = 1e-6;
+        return GridSpan::Within(std::ceil((centre - reach) / pyramid.cellSize - kSlack),
+                                std::floor((centre + reach) / pyramid.cellSize + kSlack), count);
+    }
+
+    double squaredGap(double centre, int block, int level) const
+    {
+        const int shift = level * kBlockShift;
+        const double gap = kr::DistanceToInterval(centre, (block << shift) * pyramid.cellSize,
+                                                  (((block + 1) << shift) - 1) * pyramid.cellSize);
+        return gap * gap;
+    }
+
+    void visit(int level, GridSpan xs, GridSpan ys)
+    {
+        if (level == 0)
+            restOnSamples(xs, ys);
+        else
+            openBlocks(level, xs, ys);
+    }
+
+    void restOnSamples(GridSpan xs, GridSpan ys)
+    {
+        double highest = tip;
+        for (int y = ys.first; y <= ys.last; ++y) {
+            const float* heights = pyramid.samples.row(y);
+            const double dy = y * pyramid.cellSize - axis.y;
+            for (int x = xs.first; x <= xs.last; ++x) {
+                const double dx = x * pyramid.cellSize - axis.x;
+                highest = std::max(highest, heights[x] - underside(dx * dx + dy * dy));
+            }
+        }
+        tip = highest;
+    }
+
+    /// Opens the most promising block first, since its result rules out most of the others.
+    void openBlocks(int level, GridSpan xs, GridSpan ys)
+    {
+        std::array<Block, kWidestSpan * kWidestSpan> blocks;
+        int count = 0;
+        int best = 0;
+        double bestBound = tip;
+        for (int y = ys.first; y <= ys.last; ++y) {
+            const float* maxima = pyramid.level(level).row(y);
+            const double gapY = squaredGap(axis.y, y, level);
+            for (int x = xs.first; x <= xs.last; ++x) {
+                const double bound = maxima[x] - underside(squaredGap(axis.x, x, level) + gapY);
+                best = bound > bestBound ? count : best;
+                bestBound = std::max(bestBound, bound);
+                blocks[count++] = {bound, x, y};
+            }
+        }
+        std::swap(blocks[0], blocks[best]);
+        for (int i = 0; i < count; ++i) {
+            if (blocks[i].bound > tip)
+                visit(level - 1, partsOf(blocks[i].x, columns, level - 1), partsOf(blocks[i].y, rows, level - 1));
+        }
+    }
+
+    const HeightPyramid& pyramid;
+    Point2d axis;
+    Underside underside;
+    GridSpan columns; ///< the samples within reach
+    GridSpan rows;
+    double tip = 0.0;
+};
+
+HeightPyramid::HeightPyramid(const relief& samples, double cellSize) : samples(samples), cellSize(cellSize)
+{
+    for (int top = 0; std::max(level(top).width(), level(top).height()) > kWidestSpan; ++top)
+        maxima.push_back(blockMaxima(level(top)));
+}
+
+double HeightPyramid::restingHeight(const kr::drop_cutter& cutter, const Point2d& axis, double floor) const
+{
+    const double reach = cutter.GetMaxRadius();
+    const auto search = [&]<typename Underside>(Underside underside) {
+        return Search<Underside>(*this, axis, reach, underside).run(floor);
+    };
+
+    // Plain balls and flat ends make nearly all drops, and have much cheaper formulas.
+    const double squaredReach = reach * reach;
+    if (cutter.cornerRadius == reach)
+        return search(
+            [=](double d2) { return d2 <= squaredReach ? reach - std::sqrt(squaredReach - d2) : kOutOfReach; });
+    if (cutter.flatRadius == reach)
+        return search([=](double d2) { return d2 <= squaredReach ? 0.0 : kOutOfReach; });
+    return search([&](double d2) { return cutter.HeightAt(std::sqrt(d2)).value_or(kOutOfReach); });
+}
+
+} // namespace art
