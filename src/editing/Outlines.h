@@ -1,0 +1,16 @@
+#pragma once
+
+#include "elements/DocElementEx.h"
+
+#include <vector>
+
+/// The flattened outlines of some elements, by whether they are closed. Each has two points or more.
+struct FlatOutlines {
+    std::vector<CPolyline2d> open;
+    std::vector<CPolyline2d> closed;
+};
+
+FlatOutlines flatOutlines(const ElementList& elements);
+
+/// The elements that are not text, each of which has exactly one outline.
+ElementList withoutText(ElementList elements);
