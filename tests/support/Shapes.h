@@ -120,6 +120,15 @@ inline Outlines letters(int count, double height = 10.0)
     return outlines;
 }
 
+/// A plate of 600 by 400 with 200 round islands of three sizes.
+inline Outlines plateWithIslands()
+{
+    Outlines outlines{rectangle(0, 0, 600, 400)};
+    for (int i = 0; i < 200; ++i)
+        outlines.push_back(disc({15.0 + i % 20 * 30.0, 20.0 + i / 20 * 40.0}, 6.0 + i % 3, 64));
+    return outlines;
+}
+
 /// The outlines, and a rectangle around them at a distance.
 inline Outlines withBorder(Outlines outlines, double margin)
 {

@@ -2,6 +2,8 @@
 
 #include "cam2d/RampEntry.h"
 #include "foundation/ThreadPool.h"
+#include "geometry/ClipperPaths.h"
+#include "geometry/Offsets.h"
 #include "toolpaths/kinds/Calculation.h"
 
 #include <algorithm>
@@ -16,6 +18,15 @@ constexpr double kFirstEntryHeight = 1.0;
 constexpr double kHelixDiameter = 0.75;
 constexpr double kHelixReach = 0.875;
 constexpr double kSlowestRampShare = 1.0 / 3.0;
+
+/// The edges of the material that a cutter leaves standing when it follows the paths.
+std::vector<CPolyline2d> edgesOfCut(const std::vector<CPolyline2d>& paths, double radius)
+{
+    ClipperLib::Paths lines;
+    for (const CPolyline2d& path : paths)
+        lines.push_back(kr::ToUnorientedPath(path, kr::Rounding::Nearest));
+    return kr::FromClipperPaths(kr::OffsetPaths(lines, radius, {.end = ClipperLib::etOpenRound, .arcTolerance = 1.0}));
+}
 
 } // namespace
 
@@ -39,26 +50,34 @@ std::vector<PocketPasses::Links> PocketPasses::findLinks(const std::vector<Group
 
 PocketPasses::Links PocketPasses::findLinks(const Group& group, kr::progress& progress) const
 {
+    // Paths more than a radius apart can leave pillars between them, which a low rapid would hit.
+    const double radius = m_diameter / 2.0;
+    const cam::ContourProximity pillars(m_settings.stepover > radius ? edgesOfCut(group, radius) : Group());
     const cam::ContourProximity cutPaths(group);
+
     Links links(group.size(), Link::Retract);
     progress.Begin(static_cast<int>(group.size()));
     for (std::size_t i = 0; i < group.size() && progress.Step(); ++i) {
-        if (canStayDown(group[i].Last(), group[(i + 1) % group.size()].First(), cutPaths))
+        const Point2d from = group[i].Last();
+        const Point2d to = group[(i + 1) % group.size()].First();
+        if (staysClearOf(m_walls, from, to) && staysClearOf(pillars, from, to) && staysNear(cutPaths, from, to))
             links[i] = Link::StayDown;
     }
     progress.Finish();
     return links;
 }
 
-bool PocketPasses::canStayDown(const Point2d& from, const Point2d& to, const cam::ContourProximity& cutPaths) const
+bool PocketPasses::staysClearOf(const cam::ContourProximity& edges, const Point2d& from, const Point2d& to) const
 {
-    const double radius = m_diameter / 2.0;
-    const double wallClearance = radius - workingTolerance(m_settings.tolerance);
-    // A cutter thinner than the tolerance could not be told to have crossed a wall.
-    if (wallClearance <= 0.0 || !m_walls.StretchesWithin(from, to, wallClearance).empty())
-        return false;
+    // Of a cutter thinner than the tolerance, one could not tell that it had crossed an edge.
+    const double distance = m_diameter / 2.0 - workingTolerance(m_settings.tolerance);
+    return distance > 0.0 && edges.StretchesWithin(from, to, distance).empty();
+}
 
-    const std::vector<cam::Stretch> cleared = cutPaths.StretchesWithin(from, to, kClearedReach * radius + kRounding);
+bool PocketPasses::staysNear(const cam::ContourProximity& cutPaths, const Point2d& from, const Point2d& to) const
+{
+    const double reach = kClearedReach * m_diameter / 2.0 + kRounding;
+    const std::vector<cam::Stretch> cleared = cutPaths.StretchesWithin(from, to, reach);
     return cleared.size() == 1 && cleared.front().start <= kRounding && cleared.front().end >= 1.0 - kRounding;
 }
 

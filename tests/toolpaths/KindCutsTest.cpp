@@ -1,0 +1,282 @@
+// Each kind of toolpath, judged by the material that it leaves.
+
+#include "Kinds.h"
+
+#include <QJsonDocument>
+
+#include <numbers>
+
+using namespace kinds;
+using doctest::Approx;
+
+namespace {
+
+const shapes::Outlines plate{shapes::rectangle(0, 0, 40, 30)};
+
+std::string textOf(const QJsonObject& keys)
+{
+    return QJsonDocument(keys).toJson(QJsonDocument::Compact).toStdString();
+}
+
+double heightWithin(const Stock& stock, double x, double y, double expected)
+{
+    return std::abs(stock.heightAt(x, y) - expected);
+}
+
+/// The moves after the comment and the tool change.
+ToolpathMoveList travelOf(const ToolpathMoveList& moves)
+{
+    return {moves.begin() + 2, moves.end()};
+}
+
+} // namespace
+
+TEST_CASE("a pocket clears all that the cutter can reach and nothing else")
+{
+    const shapes::Outlines islands{shapes::rectangle(0, 0, 50, 30), shapes::disc({14, 15}, 4),
+                                   shapes::square({34, 15}, 8)};
+    const std::vector<QJsonObject> ways{
+        {},
+        {{"enable_ramping", true}, {"climb", true}},
+        {{"enable_ramping", true}, {"ramp_angle", 90}},
+        {{"use_parallel", true}, {"angle", 30}},
+        {{"use_parallel", true}, {"enable_ramping", true}},
+    };
+    for (const shapes::Outlines& outlines : {plate, islands, shapes::narrowNeck(7.0), shapes::ringWithIsland()}) {
+        for (const QJsonObject& keys : ways) {
+            CAPTURE(textOf(keys));
+            CAPTURE(outlines.size());
+            const Stock stock = machine("pocket_toolpath", keys, design(outlines));
+            CHECK(stock.cutByRapids() == 0.0);
+            CHECK(stock.cutOutside(outlines) == 0.0);
+            CHECK(stock.lowestHeight() == -5.0);
+            CHECK(stock.leftInside(outlines, -4.999, 0.9) == 0.0);
+        }
+    }
+}
+
+TEST_CASE("a pocket keeps the cutter low between levels, and a ramp too steep to be one is a plunge")
+{
+    const ToolpathMoveList plunged = movesOf("pocket_toolpath", {}, design(plate));
+    const auto count = [](const ToolpathMoveList& moves, auto move) {
+        return std::ranges::count(moves, ToolpathMove(move));
+    };
+    CHECK(std::ranges::count_if(plunged, [](auto& move) { return std::holds_alternative<MoveRapid>(move); }) == 5);
+
+    for (const double width : {30.0, 7.0}) {
+        const ToolpathInputs inputs = design({shapes::rectangle(0, 0, 40, width)});
+        const auto ramped = [&](int angle) {
+            return movesOf("pocket_toolpath", {{"enable_ramping", true}, {"ramp_angle", angle}}, inputs);
+        };
+        CHECK(count(ramped(20), MoveSetFeedrate(400)) == 3);
+        CHECK(count(ramped(90), MoveSetFeedrate(300)) == 3);
+    }
+}
+
+TEST_CASE("a pocket's rapids miss the pillars that a wide stepover leaves")
+{
+    for (const double stepover : {4.0, 5.5}) {
+        for (const double island : {3.0, 5.0, 7.0}) {
+            const ToolpathInputs inputs = design({shapes::rectangle(0, 0, 55, 47), shapes::square({30, 25}, island)});
+            CHECK(machine("pocket_toolpath", {{"stepover", stepover}}, inputs).cutByRapids() == 0.0);
+        }
+    }
+}
+
+TEST_CASE("rest machining takes the corners that a larger tool has left")
+{
+    const QJsonObject small{{"tool", endMill(2.0)}, {"stepover", 0.8}, {"enable_rest", true}, {"rest_diameter", 6.0}};
+    Stock stock = machine("pocket_toolpath", {}, design(plate));
+    stock.setCutter(Cutter::flat(2.0));
+    stock.run(movesOf("pocket_toolpath", small, design(plate)));
+    CHECK(stock.cutByRapids() == 0.0);
+    CHECK(stock.cutOutside(plate) == 0.0);
+    CHECK(stock.leftInside(plate, -4.999) == Approx(4.0 - std::numbers::pi).epsilon(0.15));
+    CHECK(machine("pocket_toolpath", small, design(plate), Cutter::flat(2.0)).heightAt(20, 15) == 0.0);
+}
+
+TEST_CASE("a contour keeps to its side, and to its tabs unless it ignores them")
+{
+    ToolpathInputs inputs = design(plate);
+    inputs.tabs = {{20, 0}};
+
+    const Stock outside =
+        machine("contour", {{"ofset_dir", 1}, {"enable_ramping", true}, {"stock_to_leave", 0.5}}, inputs);
+    CHECK(outside.cutByRapids() == 0.0);
+    CHECK(outside.cutInside(plate) == 0.0);
+    CHECK(outside.heightAt(20, 30.3) == 0.0);
+    CHECK(outside.heightAt(20, 33) == -5.0);
+    CHECK(outside.heightAt(20, -3) == Approx(-2.0));
+
+    const Stock inside = machine("contour", {{"ignore_tabs", true}}, inputs);
+    CHECK(inside.cutOutside(plate) == 0.0);
+    CHECK(inside.heightAt(20, 3) == -5.0);
+
+    const Stock onTheLine = machine("contour", {{"ofset_dir", 5}, {"stock_to_leave", 1.0}}, inputs);
+    CHECK(onTheLine.heightAt(20, 27.1) == -5.0);
+    CHECK(onTheLine.heightAt(20, 32.9) == -5.0);
+}
+
+TEST_CASE("a cutout goes through the stock beside the part, wider when the slot is deep, and leaves its tabs")
+{
+    ToolpathInputs inputs = design(plate);
+    inputs.tabs = {{20, 0}};
+    const auto cutOut = [&](const QJsonObject& keys) {
+        Stock stock({-15, -15}, {55, 45}, Cutter::flat(6.0));
+        stock.run(movesOf("cutout", keys, inputs));
+        CHECK(stock.cutByRapids() == 0.0);
+        return stock;
+    };
+
+    const Stock normal = cutOut({{"break_through", "2"}, {"start_depth", " "}});
+    CHECK(normal.cutInside(plate) == 0.0);
+    CHECK(normal.heightAt(20, -3) == -12.0);
+    CHECK(normal.heightAt(20, 37) == 0.0);
+
+    const Stock wide = cutOut({{"break_through", "T/4"}, {"ignore_tabs", false}, {"tab_height", 3.0}});
+    CHECK(wide.cutInside(plate) == 0.0);
+    CHECK(wide.heightAt(20, 38.5) == -12.5);
+    for (const double y : {-0.5, -4.0, -8.5})
+        CHECK(wide.heightAt(20, y) == Approx(-7.0));
+
+    CHECK(cutOut({{"flip_inside_outside", true}}).cutOutside(plate) == 0.0);
+}
+
+TEST_CASE("drilling pecks, and lifts by the tool's radius from the bottom or from the start")
+{
+    const ToolpathInputs inputs = design({{{0, 0}, {20, 10}}});
+    const auto down = [](float z) { return MovePolyline{{{10, 5, z}}}; };
+    const auto pecks = [&](double firstLift, double secondLift) {
+        return ToolpathMoveList{MoveSetFeedrate(300),
+                                MoveRapidAtClearance(10, 5),
+                                MoveZ(0.25),
+                                down(-2),
+                                MoveZ(firstLift),
+                                MoveZ(-1.75),
+                                down(-4),
+                                MoveZ(secondLift),
+                                MoveZ(-3.75),
+                                down(-5),
+                                MoveRetract()};
+    };
+    CHECK(travelOf(movesOf("drilling_toolpath", {{"drill_type", 1}}, inputs)) == pecks(1, -1));
+    CHECK(travelOf(movesOf("drilling_toolpath", {{"drill_type", 7}}, inputs)) == pecks(3, 3));
+    CHECK(travelOf(movesOf("drilling_toolpath", {{"start_depth", "1"}, {"peck_distance", 0}}, inputs)) ==
+          ToolpathMoveList{MoveSetFeedrate(300), MoveRapidAtClearance(10, 5), MoveZ(-0.75), down(-5), MoveRetract()});
+}
+
+TEST_CASE("a keyhole leaves by the hole through which it came")
+{
+    CHECK(
+        travelOf(movesOf("keyhole_toolpath", {{"angle", 0}, {"length", 12}}, design({shapes::square({50, 50}, 10)}))) ==
+        ToolpathMoveList{MoveRapidAtClearance(50, 50), MoveZ(0.25), MoveSetFeedrate(300), MovePolyline{{{50, 50, -5}}},
+                         MoveSetFeedrate(1200), MovePolyline{{{62, 50, -5}, {50, 50, -5}}}, MoveRetract()});
+}
+
+TEST_CASE("facing levels the whole area")
+{
+    const Stock stock =
+        machine("facing_toolpath", {{"end_depth", "-2.5"}, {"stepdown", 1}, {"angle", 15}}, design(plate));
+    CHECK(stock.cutByRapids() == 0.0);
+    CHECK(stock.lowestHeight() == -2.5);
+    CHECK(stock.leftInside(plate, -2.499) == 0.0);
+    CHECK(stock.cutOutside(plate, 3.02) == 0.0);
+}
+
+TEST_CASE("an engraving follows the vectors once, fills the closed ones, and can lie on the relief")
+{
+    const QJsonObject keys{
+        {"tool", ballMill(1.0)}, {"cut_depth", -1}, {"fill_stepover", 0.4}, {"num_outline_paths", 3}};
+    const shapes::Outlines square{shapes::square({10, 10}, 10)};
+    const Stock filled = machine("engrave", keys, design({square[0], {{20, 5}, {30, 5}, {30, 15}}}), Cutter::ball(1.0));
+    CHECK(filled.cutByRapids() == 0.0);
+    CHECK(filled.lowestHeight() == Approx(-1.0).epsilon(0.01));
+    CHECK(filled.leftInside(square, -0.9) == 0.0);
+    CHECK(filled.heightAt(25, 5) < -0.9);
+    CHECK(filled.heightAt(25, 5.6) == 0.0);
+
+    const Stock lower = machine("engrave", with(keys, {{"start_depth", -2}}), design(square), Cutter::ball(1.0));
+    CHECK(lower.lowestHeight() == Approx(-3.0).epsilon(0.01));
+
+    ToolpathInputs inputs = hill();
+    inputs.outlines = {{{0, 15}, {40, 15}}};
+    const Stock projected = machine("engrave", with(keys, {{"project_toolpath", true}}), inputs, Cutter::ball(1.0));
+    CHECK(projected.cutByRapids() == 0.0);
+    for (const double x : {2.0, 12.0, 20.0, 27.0})
+        CHECK(heightWithin(projected, x, 15, hillHeight(projected.sampleAt(x, 15)) - 1.0) < 0.06);
+}
+
+TEST_CASE("a texture stays between its depths, and is the same every time")
+{
+    const QJsonObject keys{{"tool", ballMill(6.0)}, {"start_depth", "-1"}, {"max_depth", "3"}, {"min_depth", "0"}};
+    const Stock stock = machine("texture_toolpath", keys, design(plate), Cutter::ball(6.0));
+    CHECK(stock.cutByRapids() == 0.0);
+    CHECK(stock.lowestHeight() >= -3.0);
+    CHECK(stock.lowestHeight() < -2.0);
+    CHECK(stock.cutOutside(plate, 3.02) == 0.0);
+    CHECK(travelOf(movesOf("texture_toolpath", keys, design(plate))) ==
+          travelOf(movesOf("texture_toolpath", keys, design(plate))));
+}
+
+TEST_CASE("the two parts of a V-carving leave sloping walls and flat bottoms")
+{
+    // One area for both tools, one whose bottom only the V-bit can reach, one without a bottom, and an island.
+    const shapes::Outlines outlines{shapes::rectangle(0, 0, 30, 20), shapes::rectangle(0, 22, 30, 8),
+                                    shapes::rectangle(0, 32, 30, 4), shapes::disc({15, 10}, 1.5, 48)};
+    const auto wallDistance = [&](const Point2d& place) {
+        double distance = 1e9;
+        for (const CPolyline2d& outline : outlines)
+            distance = std::min(distance, outline.Distance(place));
+        return distance;
+    };
+    const QJsonObject keys{{"tool", veeBit()}, {"tool_pocket", endMill(4.0)}, {"end_depth", "3"},
+                           {"stepover", 0.2},  {"stepover_pocket", 1.5},      {"stepdown_pocket", 2}};
+    Stock stock =
+        machine("advanced_vcarve_toolpath", with(keys, {{"link_type", 2}}), design(outlines), Cutter::flat(4.0));
+    CHECK(stock.heightAt(6, 10) == -3.0);
+    CHECK(stock.heightAt(15, 26) == 0.0);
+
+    stock.setCutter(Cutter::vee(12.0, 45.0));
+    stock.run(movesOf("advanced_vcarve_toolpath", with(keys, {{"link_type", 1}}), design(outlines)));
+    CHECK(stock.cutByRapids() == 0.0);
+    CHECK(stock.cutOutside(outlines, 0.03) == 0.0);
+    CHECK(stock.lowestHeight() == Approx(-3.0));
+    const auto isInside = [&](const Point2d& place) {
+        return std::ranges::count_if(outlines, [&](const CPolyline2d& o) { return o.WindingNumber(place) != 0; }) == 1;
+    };
+    CHECK(stock.areaWhere([&](const Point2d& place, double height) {
+        const double wanted = isInside(place) ? -std::min(3.0, wallDistance(place)) : 0.0;
+        return height < wanted - 0.03 || height > wanted + 0.2;
+    }) == 0.0);
+}
+
+TEST_CASE("an inlay plug goes deeper by the start depth; equal depths carve nothing")
+{
+    const QJsonObject keys{{"tool", veeBit()}, {"pocket_enabled", false}, {"start_depth", "-1"}, {"end_depth", "-3"}};
+    const auto carve = [&](const QJsonObject& more) {
+        return machine("advanced_vcarve_toolpath", with(keys, more), design(plate), Cutter::vee(12.0, 45.0));
+    };
+    CHECK(carve({}).lowestHeight() == Approx(-3.0).epsilon(0.02));
+    CHECK(carve({}).heightAt(20, 15) == 0.0);
+    CHECK(carve({{"inlay_enabled", true}}).lowestHeight() == Approx(-4.0).epsilon(0.02));
+    CHECK(carve({{"start_depth", "3"}}).clearedArea() == 0.0);
+}
+
+TEST_CASE("roughing leaves its margin above the relief, and finishing takes it")
+{
+    const auto areaBelow = [](const Stock& stock, double offset) {
+        return stock.areaWhere(
+            [&](const Point2d& place, double height) { return height < hillHeight(place) + offset; });
+    };
+    Stock stock = machine("rough_3d_toolpath", {{"stock_to_leave", 0.5}}, hill());
+    CHECK(stock.cutByRapids() == 0.0);
+    CHECK(areaBelow(stock, 0.4) == 0.0);
+    CHECK(stock.heightAt(5, 5) < -4.0);
+
+    stock.setCutter(Cutter::ball(3.0));
+    stock.run(
+        movesOf("finish_3d_toolpath", {{"tool", ballMill(3.0)}, {"stepover", 0.5}, {"stock_to_leave", 0}}, hill()));
+    CHECK(stock.cutByRapids() == 0.0);
+    CHECK(areaBelow(stock, -0.03) == 0.0);
+    CHECK(areaBelow(stock, 0.08) >= 40.0 * 30.0);
+}
