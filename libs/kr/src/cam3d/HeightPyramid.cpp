@@ -20,6 +20,11 @@ constexpr int kBlockSide = 1 << kBlockShift;
 constexpr int kWidestSpan = 6;
 constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
 
+double squared(double value)
+{
+    return value * value;
+}
+
 relief blockMaxima(const relief& fine)
 {
     const int width = (fine.width() + kBlockSide - 1) / kBlockSide;
@@ -89,9 +94,8 @@ private:
     double squaredGap(double centre, int block, int level) const
     {
         const int shift = level * kBlockShift;
-        const double gap = kr::DistanceToInterval(centre, (block << shift) * pyramid.cellSize,
-                                                  (((block + 1) << shift) - 1) * pyramid.cellSize);
-        return gap * gap;
+        return squared(kr::DistanceToInterval(centre, (block << shift) * pyramid.cellSize,
+                                              (((block + 1) << shift) - 1) * pyramid.cellSize));
     }
 
     void visit(int level, GridSpan xs, GridSpan ys)
@@ -104,14 +108,15 @@ private:
 
     void restOnSamples(GridSpan xs, GridSpan ys)
     {
+        std::array<double, kWidestSpan> gapsX;
+        for (int i = 0; i < xs.Size(); ++i)
+            gapsX[i] = squared((xs.first + i) * pyramid.cellSize - axis.x);
         double highest = tip;
         for (int y = ys.first; y <= ys.last; ++y) {
-            const float* heights = pyramid.samples.row(y);
-            const double dy = y * pyramid.cellSize - axis.y;
-            for (int x = xs.first; x <= xs.last; ++x) {
-                const double dx = x * pyramid.cellSize - axis.x;
-                highest = std::max(highest, heights[x] - underside(dx * dx + dy * dy));
-            }
+            const float* heights = pyramid.samples.row(y) + xs.first;
+            const double gapY = squared(y * pyramid.cellSize - axis.y);
+            for (int i = 0; i < xs.Size(); ++i)
+                highest = std::max(highest, heights[i] - underside(gapsX[i] + gapY));
         }
         tip = highest;
     }
@@ -120,6 +125,9 @@ private:
     void openBlocks(int level, GridSpan xs, GridSpan ys)
     {
         std::array<Block, kWidestSpan * kWidestSpan> blocks;
+        std::array<double, kWidestSpan> gapsX;
+        for (int x = xs.first; x <= xs.last; ++x)
+            gapsX[x - xs.first] = squaredGap(axis.x, x, level);
         int count = 0;
         int best = 0;
         double bestBound = tip;
@@ -127,7 +135,7 @@ private:
             const float* maxima = pyramid.level(level).row(y);
             const double gapY = squaredGap(axis.y, y, level);
             for (int x = xs.first; x <= xs.last; ++x) {
-                const double bound = maxima[x] - underside(squaredGap(axis.x, x, level) + gapY);
+                const double bound = maxima[x] - underside(gapsX[x - xs.first] + gapY);
                 best = bound > bestBound ? count : best;
                 bestBound = std::max(bestBound, bound);
                 blocks[count++] = {bound, x, y};
