@@ -52,8 +52,8 @@ public:
         } else {
             forEach(m_wide, WideBottoms, &Planner::finishWideBottom);
             forEach(m_narrow, NarrowBottoms, &Planner::finishNarrowBottom);
-            carve(m_pointed, CarvingPointed);
-            carve(m_flat, CarvingFlat);
+            forEach(m_pointed, CarvingPointed, &Planner::carvePointed);
+            forEach(m_flat, CarvingFlat, &Planner::carveFlat);
         }
         tidy();
         order();
@@ -158,22 +158,21 @@ private:
             append(m_paths.flatOutlines, bottom);
     }
 
-    /// The engine carves the regions in parallel, so it is given them all at once.
-    void carve(const Regions& regions, Stage stage)
+    void carvePointed(const Region2d& region, const Progress& progress) { carve(region, CarvingPointed, progress); }
+    void carveFlat(const Region2d& region, const Progress& progress) { carve(region, CarvingFlat, progress); }
+
+    /// One region at a time, since the engine would merge regions that touch.
+    void carve(const Region2d& region, Stage stage, const Progress& progress)
     {
         cam::VCarve2D engine;
         engine.angle = m_job.angle;
         engine.maxDepth = m_job.depth;
         engine.tolerance = m_job.tolerance;
         engine.flatBottom = stage == CarvingFlat;
-        engine.progress = m_progress.Child(stage);
-        for (const Region2d& region : regions) {
-            engine.contours.push_back(region.outer);
-            append(engine.contours, region.holes);
-        }
-        if (!regions.empty())
-            engine.Calculate();
-        engine.progress->Finish();
+        engine.progress = progress;
+        engine.contours = {region.outer};
+        append(engine.contours, region.holes);
+        engine.Calculate();
         append(m_paths.carving, std::move(engine.paths));
     }
 
