@@ -1,0 +1,295 @@
+#include "files/ApplicationFile.h"
+
+#include "files/Sqlite.h"
+#include "foundation/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace db {
+namespace {
+
+/// SQLite keeps the CREATE texts in the file, comments and all.
+constexpr char kSchema[] = R"(
+DROP TABLE IF EXISTS sqlar;
+DROP TABLE IF EXISTS params;
+DROP TABLE IF EXISTS metadata;
+DROP TABLE IF EXISTS items;
+DROP TABLE IF EXISTS log;
+
+CREATE TABLE metadata(
+    key TEXT PRIMARY KEY,  -- name of the parameter
+    value TEXT              -- value of the parameter
+);
+
+CREATE TABLE sqlar(
+    name TEXT PRIMARY KEY,  -- name of the file
+    mode INT,               -- access permissions
+    mtime INT DEFAULT CURRENT_TIMESTAMP, -- last modification time
+    sz INT,                 -- original file size
+    data BLOB               -- compressed content
+);
+
+CREATE TABLE params(
+    key TEXT PRIMARY KEY,  -- name of the parameter
+    value TEXT              -- value of the parameter
+);
+
+CREATE TABLE items(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    uuid TEXT UNIQUE,
+    name TEXT, -- optional nice name for debugging
+    type TEXT,  -- type of the element (Group, element, layer, component, toolpaths, ...)
+    version TEXT, -- version of the element format
+    sz INT,       -- original size
+    data BLOB
+);
+
+CREATE TABLE log(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    time INT DEFAULT CURRENT_TIMESTAMP,
+    type TEXT,
+    name TEXT,
+    data TEXT
+);
+
+)";
+
+constexpr int kRegularFileMode = 0100644;
+
+/// From a row that starts with uuid, name, type and version.
+ApplicationFile::Item itemWithoutData(const Statement& row)
+{
+    return {
+        .uuid = row.getText(0), .type = row.getText(2), .version = row.getText(3), .data = {}, .name = row.getText(1)};
+}
+
+} // namespace
+
+bool ApplicationFile::create(const std::string& path)
+{
+    m_inTransaction = false;
+    m_database = Sqlite::open(path, Sqlite::Access::ReadWriteCreate);
+    m_database->exec(kSchema);
+    if (!m_database->error().empty())
+        m_database.reset();
+    return isOpen();
+}
+
+bool ApplicationFile::openExisting(const std::string& path)
+{
+    m_inTransaction = false;
+    m_database = Sqlite::open(path, Sqlite::Access::ReadOnly);
+    if (!m_database->tableExists("params") || !m_database->tableExists("items") || !m_database->tableExists("sqlar"))
+        m_database.reset();
+    return isOpen();
+}
+
+std::string ApplicationFile::error() const
+{
+    return isOpen() ? m_database->error() : "no file is open";
+}
+
+void ApplicationFile::clearError()
+{
+    if (isOpen())
+        m_database->clearError();
+}
+
+bool ApplicationFile::vacuum()
+{
+    return isOpen() && m_database->prepare("vacuum;")->run();
+}
+
+std::string ApplicationFile::serialize()
+{
+    return isOpen() ? m_database->serialize() : std::string();
+}
+
+bool ApplicationFile::beginTransaction()
+{
+    if (!isOpen() || !m_database->begin())
+        return false;
+    m_inTransaction = true;
+    return true;
+}
+
+bool ApplicationFile::commitTransaction()
+{
+    m_inTransaction = false;
+    return isOpen() && m_database->commit();
+}
+
+std::shared_ptr<Statement> ApplicationFile::prepare(const std::string& sql, const std::string& key)
+{
+    const auto statement = m_database->prepare(sql);
+    statement->bindText(1, key);
+    return statement;
+}
+
+std::shared_ptr<Statement> ApplicationFile::findRow(const std::string& sql, const std::string& key)
+{
+    const auto query = isOpen() ? prepare(sql, key) : nullptr;
+    return query && query->step() ? query : nullptr;
+}
+
+template <typename BindValue>
+bool ApplicationFile::replaceParam(const std::string& key, BindValue bindValue)
+{
+    if (!isOpen() || !prepare("DELETE FROM params WHERE key=?;", key)->run())
+        return false;
+    const auto insert = prepare("INSERT INTO params (key, value) VALUES (?, ?);", key);
+    return bindValue(*insert) && insert->run();
+}
+
+bool ApplicationFile::putParam(const std::string& key, int value)
+{
+    return replaceParam(key, [&](Statement& insert) { return insert.bindInt(2, value); });
+}
+
+bool ApplicationFile::putParam(const std::string& key, double value)
+{
+    return replaceParam(key, [&](Statement& insert) { return insert.bindDouble(2, value); });
+}
+
+bool ApplicationFile::putParam(const std::string& key, const std::string& value)
+{
+    return replaceParam(key, [&](Statement& insert) { return insert.bindText(2, value); });
+}
+
+template <typename Value>
+bool ApplicationFile::readParam(const std::string& key, Value& value, Value (Statement::*get)(int) const)
+{
+    const auto row = findRow("SELECT value FROM params WHERE key=?;", key);
+    if (row)
+        value = std::invoke(get, *row, 0);
+    return row != nullptr;
+}
+
+bool ApplicationFile::getParam(const std::string& key, int& value)
+{
+    return readParam(key, value, &Statement::getInt);
+}
+
+bool ApplicationFile::getParam(const std::string& key, double& value)
+{
+    return readParam(key, value, &Statement::getDouble);
+}
+
+bool ApplicationFile::getParam(const std::string& key, bool& value)
+{
+    return readParam(key, value, &Statement::getBool);
+}
+
+bool ApplicationFile::getParam(const std::string& key, std::string& value)
+{
+    return readParam(key, value, &Statement::getText);
+}
+
+bool ApplicationFile::replaceFile(const std::string& insertSql, const std::string& name, std::string_view bytes)
+{
+    if (!isOpen() || !prepare("DELETE FROM sqlar WHERE name=?;", name)->run())
+        return false;
+    const auto insert = prepare(insertSql, name);
+    return insert->bindInt(2, kRegularFileMode) && insert->bindInt(3, std::ssize(bytes)) &&
+           insert->bindBlob(4, bytes) && insert->run();
+}
+
+bool ApplicationFile::putFile(const std::string& name, std::string_view bytes)
+{
+    return replaceFile("INSERT INTO sqlar (name, mode, sz, data) VALUES (?, ?, ?, sqlar_compress(?));", name, bytes);
+}
+
+bool ApplicationFile::putFileRaw(const std::string& name, std::string_view bytes)
+{
+    return replaceFile("INSERT INTO sqlar (name, mode, sz, data) VALUES (?, ?, ?, ?);", name, bytes);
+}
+
+bool ApplicationFile::getFile(const std::string& name, std::string& bytes)
+{
+    const auto row = findRow("SELECT sqlar_uncompress(data, sz) FROM sqlar WHERE name=?;", name);
+    if (row)
+        bytes = row->getString(0);
+    return row != nullptr;
+}
+
+bool ApplicationFile::putItems(const std::vector<Item>& items)
+{
+    const bool ownTransaction = !m_inTransaction;
+    if (ownTransaction && !beginTransaction())
+        return false;
+    const bool written = removeItems(items) && insertItems(items);
+    if (!ownTransaction)
+        return written;
+    if (written)
+        return commitTransaction();
+
+    m_database->exec("ROLLBACK;");
+    m_inTransaction = false;
+    return false;
+}
+
+bool ApplicationFile::removeItems(const std::vector<Item>& items)
+{
+    const auto remove = m_database->prepare("DELETE FROM items WHERE uuid=?;");
+    for (const Item& item : items) {
+        if (!remove->bindText(1, item.uuid) || !remove->run())
+            return false;
+        if (m_database->changes() > 0)
+            kr::LogInfo(fmt::format("db::ApplicationFile removed UUID {}", item.uuid));
+    }
+    return true;
+}
+
+bool ApplicationFile::insertItems(const std::vector<Item>& items)
+{
+    const auto insert = m_database->prepare(
+        "INSERT INTO items (uuid, name, type, version, data, sz) VALUES (?, ?, ?, ?, sqlar_compress(?), ?);");
+    return std::ranges::all_of(items, [&](const Item& item) {
+        return insert->bindText(1, item.uuid) && insert->bindText(2, item.name) && insert->bindText(3, item.type) &&
+               insert->bindText(4, item.version) && insert->bindBlob(5, item.data) &&
+               insert->bindInt(6, std::ssize(item.data)) && insert->run();
+    });
+}
+
+bool ApplicationFile::getItem(const std::string& uuid, Item& item)
+{
+    const auto row =
+        findRow("SELECT uuid, name, type, version, sqlar_uncompress(data, sz) FROM items WHERE uuid=?;", uuid);
+    if (!row)
+        return false;
+    item = itemWithoutData(*row);
+    item.data = row->getString(4);
+    return true;
+}
+
+bool ApplicationFile::forEachItem(const std::string& type, const ItemVisitor& visit)
+{
+    if (!isOpen())
+        return false;
+
+    // An error ends the statement in which it occurs, so the payloads are unpacked by a statement of their own.
+    const auto rows = prepare("SELECT uuid, name, type, version, id FROM items WHERE type=? ORDER BY id ASC;", type);
+    const auto payload = m_database->prepare("SELECT sqlar_uncompress(data, sz) FROM items WHERE id=?;");
+    while (rows->step()) {
+        Item item = itemWithoutData(*rows);
+        const bool intact = payload->bindInt(1, rows->getInt64(4)) && payload->step();
+        if (intact)
+            item.data = payload->getString(0);
+        visit(item, intact);
+    }
+    return !rows->failed();
+}
+
+std::vector<std::string> ApplicationFile::itemTypes()
+{
+    std::vector<std::string> types;
+    if (isOpen()) {
+        for (const auto rows = m_database->prepare("SELECT DISTINCT type FROM items;"); rows->step();)
+            types.push_back(rows->getText(0));
+    }
+    return types;
+}
+
+} // namespace db

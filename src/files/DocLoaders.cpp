@@ -1,0 +1,170 @@
+#include "files/DocLoaders.h"
+
+#include "cad2d/Polygons.h"
+#include "document/CADDoc.h"
+#include "elements/CircleGeometry.h"
+#include "elements/NewElements.h"
+#include "elements/PathGeometry.h"
+#include "elements/TextGeometry.h"
+#include "files/ApplicationFile.h"
+#include "files/NativeReader.h"
+#include "files/SvgImport.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace DocLoaders {
+namespace {
+
+/// Polygons are simplified by this share of their common extent, within these limits in millimetres.
+constexpr double kToleranceShare = 0.001;
+constexpr double kFinestTolerance = 0.003;
+constexpr double kCoarsestTolerance = 0.025;
+
+LoadResult svgResult(const SvgImport& svg)
+{
+    LoadResult result;
+    result.loaded = svg.loaded();
+    if (!result)
+        return result;
+
+    result.images = svg.images;
+    if (!svg.images.isEmpty())
+        result.followUp = FollowUp::OfferTrace;
+    else if (svg.hasText)
+        result.followUp = FollowUp::WarnSvgText;
+    if (svg.skippedPaths > 0)
+        result.warnings.append(
+            QStringLiteral("Paths skipped because their coordinates are out of range: %1").arg(svg.skippedPaths));
+    return result;
+}
+
+LoadResult insertedSvg(CADDoc* document, const SvgImport& svg)
+{
+    if (svg.loaded())
+        document->markNeedsSave();
+    return svgResult(svg);
+}
+
+LoadResult openSvg(CADDoc* document, const QString& path)
+{
+    const SvgImport svg = loadSVGFromFile(path, document, LoadMode::Open);
+    if (!svg.loaded())
+        return {};
+    // A drawing of pictures alone opens as an empty design, for them to be traced into.
+    if (svg.pathCount == 0)
+        document->clear();
+    document->setLoadedFileName({});
+    return svgResult(svg);
+}
+
+LoadResult openNative(CADDoc* document, const QString& path)
+{
+    LoadResult result = loadNativeFile(document, path, LoadMode::Open);
+    if (result && document->showNotes() && !document->notes().isEmpty())
+        result.followUp = FollowUp::ShowNotes;
+    return result;
+}
+
+} // namespace
+
+LoadResult openFile(CADDoc* document, const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "dxf")
+        return {};
+
+    const LoadResult result = suffix == "svg" ? openSvg(document, path) : openNative(document, path);
+    if (result) {
+        removeEmptyElements(document);
+        document->markSaved();
+    }
+    return result;
+}
+
+LoadResult importFile(CADDoc* document, const QString& path)
+{
+    if (path.endsWith("svg", Qt::CaseInsensitive))
+        return insertedSvg(document, loadSVGFromFile(path, document, LoadMode::Insert));
+    if (path.endsWith("vld", Qt::CaseInsensitive))
+        return loadNativeFile(document, path, LoadMode::Insert);
+    return {};
+}
+
+LoadResult loadNativeFile(CADDoc* document, const QString& path, LoadMode mode)
+{
+    LoadResult result;
+    db::ApplicationFile file;
+    // A relative name could pass for one of SQLite's special ones.
+    result.loaded = file.openExisting(QFileInfo(path).absoluteFilePath().toStdString()) &&
+                    VLD_LoadV2(document, file, mode, result.warnings);
+    if (result && mode == LoadMode::Open)
+        document->setLoadedFileName(path);
+    return result;
+}
+
+LoadResult insertSvgString(CADDoc* document, const QString& svg)
+{
+    return insertedSvg(document, loadSVGFromString(svg, document, LoadMode::Insert));
+}
+
+bool insertFromPolygons(CADDoc* document, const QList<QPolygonF>& closed, const QList<QPolygonF>& open)
+{
+    if (closed.isEmpty() && open.isEmpty())
+        return false;
+
+    QRectF box;
+    for (const QPolygonF& polygon : closed + open)
+        box |= polygon.boundingRect();
+    const double tolerance =
+        std::clamp(std::max(box.width(), box.height()) * kToleranceShare, kFinestTolerance, kCoarsestTolerance);
+
+    ElementList elements;
+    for (const QPolygonF& polygon : closed)
+        elements.append(elementFromPolygon(polygon, Close::Yes, tolerance));
+    for (const QPolygonF& polygon : open)
+        elements.append(elementFromPolygon(polygon, Close::No, tolerance));
+
+    document->pushUndo(CreateUndoRedo(
+        "Insert Polygons",
+        [elements](CADDoc* doc) {
+            for (const DocElementExPtr& element : elements)
+                element->setLayer(doc->activeLayer());
+            doc->addElements(elements);
+            doc->setSelection(elements);
+        },
+        [elements](CADDoc* doc) { doc->removeElements(elements); }));
+    return true;
+}
+
+DocElementExPtr elementFromPolygon(const QPolygonF& polygon, Close close, double tolerance)
+{
+    Point2d centre;
+    if (double radius = 0.0; IsCircle(polygon, tolerance, centre, radius))
+        return makeElement(newUuid(), CircleGeometry::create(centre, radius));
+
+    CPolyline polyline = PolylineFromPolygon(polygon);
+    polyline.Simplify(tolerance);
+    path outline = path::fromPolygon(PolygonFromPolyline(polyline));
+    if (close == Close::Yes)
+        outline.close();
+    return elementFromPath(outline);
+}
+
+DocElementExPtr elementFromPath(const path& outline)
+{
+    return makeElement(newUuid(), PathGeometry::create(outline));
+}
+
+void removeEmptyElements(CADDoc* document)
+{
+    ElementList empty = document->elements();
+    empty.removeIf([](const DocElementExPtr& element) {
+        return asTextGeometry(element->geometry()) || !element->geometry()->firstPath().isEmpty();
+    });
+    if (!empty.isEmpty())
+        document->removeElements(empty);
+}
+
+} // namespace DocLoaders

@@ -1,0 +1,202 @@
+#include "files/DxfReader.h"
+
+#include "files/dxf/DxfBlockTable.h"
+#include "files/dxf/DxfCurves.h"
+#include "foundation/Dimension.h"
+
+#include <QFile>
+
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr std::string_view kBinarySignature = "AutoCAD Binary DXF";
+constexpr std::size_t kBinaryHeaderSize = 22;
+
+/// Millimetres to the unit, by the value of $INSUNITS.
+const std::map<int, double> kUnitScales = {
+    {1, kr::MillimetresPerInch}, {2, 304.8}, {4, 1.0}, {5, 10.0}, {6, 1000.0}, {9, 0.0254}, {13, 0.001},
+};
+
+/// What a user would miss. Other entities that have no outline are dropped without a word.
+const std::set<std::string_view> kUnsupportedTypes = {"TEXT",   "MTEXT", "HATCH",   "DIMENSION", "LEADER",
+                                                      "3DFACE", "MESH",  "SURFACE", "SOLID"};
+
+/// One pass over the sections of a file.
+class DxfReader {
+public:
+    explicit DxfReader(std::string_view content) : m_pairs(content), m_blocks(content.size()) {}
+
+    DxfDrawing read() &&;
+
+private:
+    std::optional<DxfPair> readUntil(std::string_view end);
+    void reportMalformedCode();
+    void readSection(std::string_view name);
+    void readHeaderVariable(std::string_view name);
+    void readBlock();
+    void readEntities(std::string_view end, std::vector<DxfNode>& nodes);
+    std::optional<DxfNode> convertEntity(const DxfEntity& entity);
+    DxfSubpath outlineOf(const DxfEntity& entity);
+    DxfSubpath readPolyline(const DxfEntity& polyline);
+
+    DxfPairReader m_pairs;
+    DxfBlockTable m_blocks;
+    DxfDrawing m_drawing;
+};
+
+DxfDrawing DxfReader::read() &&
+{
+    while (const auto pair = readUntil("EOF")) {
+        const auto name = pair->starts("SECTION") ? m_pairs.readPair() : std::nullopt;
+        if (name && name->code == DxfCode::Name) {
+            readSection(name->value);
+            reportMalformedCode();
+        }
+    }
+    reportMalformedCode();
+    return std::move(m_drawing);
+}
+
+/// The next pair, unless there is none or it starts `end`.
+std::optional<DxfPair> DxfReader::readUntil(std::string_view end)
+{
+    const auto pair = m_pairs.readPair();
+    return pair && !pair->starts(end) ? pair : std::nullopt;
+}
+
+void DxfReader::reportMalformedCode()
+{
+    if (const auto line = m_pairs.malformedLine())
+        m_drawing.messages.append(
+            QStringLiteral("Invalid group code on line %1; part of the drawing may be missing").arg(*line));
+    m_pairs.resume();
+}
+
+void DxfReader::readSection(std::string_view name)
+{
+    if (name == "ENTITIES")
+        return readEntities("ENDSEC", m_drawing.root.children);
+
+    while (const auto pair = readUntil("ENDSEC")) {
+        if (name == "HEADER" && pair->code == DxfCode::Variable)
+            readHeaderVariable(pair->value);
+        else if (name == "BLOCKS" && pair->starts("BLOCK"))
+            readBlock();
+    }
+}
+
+/// A known $INSUNITS wins over $MEASUREMENT, in whichever order they come.
+void DxfReader::readHeaderVariable(std::string_view name)
+{
+    const bool isMeasurement = name == "$MEASUREMENT" && !m_drawing.unitsDetected;
+    const auto pair = isMeasurement || name == "$INSUNITS" ? m_pairs.readPair() : std::nullopt;
+    if (!pair || pair->code != DxfCode::VariableValue)
+        return;
+
+    const int value = parseDxfInteger(pair->value).value_or(0);
+    if (isMeasurement)
+        m_drawing.unitScale = value == 1 ? 1.0 : kr::MillimetresPerInch;
+    else if (kUnitScales.contains(value))
+        m_drawing.unitScale = kUnitScales.at(value);
+    else
+        return;
+    m_drawing.unitsDetected = true;
+}
+
+void DxfReader::readBlock()
+{
+    // In a block's header the last pair of a code counts.
+    DxfEntity header = readEntity("BLOCK", m_pairs);
+    std::ranges::reverse(header.pairs);
+
+    std::vector<DxfNode> nodes;
+    readEntities("ENDBLK", nodes);
+    if (const std::string_view name = header.text(DxfCode::Name); !name.empty())
+        m_blocks.define(name, header.point(DxfCode::FirstPoint), std::move(nodes));
+}
+
+void DxfReader::readEntities(std::string_view end, std::vector<DxfNode>& nodes)
+{
+    while (const auto pair = readUntil(end)) {
+        if (pair->code != 0)
+            continue;
+        const DxfEntity entity = readEntity(pair->value, m_pairs);
+        std::optional<DxfNode> node = convertEntity(entity);
+        if (!node)
+            continue;
+        if (entity.extrusion() == DxfEntity::Extrusion::NonStandard)
+            m_drawing.messages.append("Entity on layer '" + entity.layer() +
+                                      "' has non-standard OCS extrusion direction");
+        nodes.push_back(std::move(*node));
+    }
+}
+
+std::optional<DxfNode> DxfReader::convertEntity(const DxfEntity& entity)
+{
+    if (entity.type == "INSERT")
+        return m_blocks.place(entity, m_drawing.messages);
+
+    DxfShape shape{entity.layer(), {}};
+    if (shape.subpaths.emplace_back(outlineOf(entity)).nodes.empty())
+        return std::nullopt;
+    return shape;
+}
+
+DxfSubpath DxfReader::outlineOf(const DxfEntity& entity)
+{
+    if (entity.type == "LINE")
+        return lineOutline(entity);
+    if (entity.type == "CIRCLE")
+        return circleOutline(entity);
+    if (entity.type == "ARC")
+        return arcOutline(entity);
+    if (entity.type == "ELLIPSE")
+        return ellipseOutline(entity);
+    if (entity.type == "LWPOLYLINE")
+        return lightPolylineOutline(entity);
+    if (entity.type == "POLYLINE")
+        return readPolyline(entity);
+    if (entity.type == "SPLINE")
+        return splineOutline(entity, m_drawing.messages);
+    if (kUnsupportedTypes.contains(entity.type))
+        m_drawing.messages.append("Skipping unsupported DXF entity: " + decodeDxfText(entity.type));
+    return {};
+}
+
+/// The SEQEND after the vertices is dropped like any other entity without an outline.
+DxfSubpath DxfReader::readPolyline(const DxfEntity& polyline)
+{
+    std::vector<DxfVertex> vertices;
+    for (auto next = m_pairs.peekPair(); next && next->starts("VERTEX"); next = m_pairs.peekPair()) {
+        const DxfEntity vertex = readEntity(m_pairs.readPair()->value, m_pairs);
+        vertices.push_back({vertex.point(DxfCode::FirstPoint), vertex.number(DxfCode::Bulge)});
+    }
+    return polylineOutline(polyline, vertices);
+}
+
+DxfDrawing unreadable(const QString& reason)
+{
+    DxfDrawing drawing;
+    drawing.messages.append(reason);
+    return drawing;
+}
+
+} // namespace
+
+DxfDrawing readDxf(const QString& path)
+{
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.isOpen() || file.error() != QFile::NoError)
+        return unreadable("Could not open file: " + path);
+    return readDxfText({content.constData(), static_cast<std::size_t>(content.size())});
+}
+
+DxfDrawing readDxfText(std::string_view content)
+{
+    if (content.size() >= kBinaryHeaderSize && content.starts_with(kBinarySignature))
+        return unreadable("Binary DXF files are not supported");
+    return DxfReader(content).read();
+}

@@ -1,0 +1,165 @@
+#include "files/NativeReader.h"
+
+#include "document/DocActions.h"
+#include "files/ApplicationFile.h"
+#include "files/NativeFormat.h"
+#include "files/StoredItems.h"
+#include "foundation/BinaryFileCompressed.h"
+#include "geometry/ClipperPaths.h"
+#include "relief/vlArtDoc.h"
+#include "toolpaths/ToolpathManager.h"
+
+#include <cmath>
+
+using namespace NativeFormat;
+
+namespace {
+
+constexpr char kFromNewerVersion[] =
+    "This file is from a newer version of Velmora.  Some features may not load correctly.";
+
+/// Everything in a file but its items.
+struct StoredValues {
+    QString activeLayerId;
+    DocumentValues job;
+    TileSettings tiling;
+    CADDoc::background_settings background;
+    DocumentNotes notes;
+};
+
+/// A number that no length can be counts as missing.
+template <typename Value>
+bool readParam(db::ApplicationFile& file, const char* key, Value& value)
+{
+    std::conditional_t<std::is_same_v<Value, QString>, std::string, Value> stored{};
+    if (!file.getParam(key, stored))
+        return false;
+    if constexpr (std::is_same_v<Value, QString>)
+        value = QString::fromStdString(stored);
+    else if (std::abs(static_cast<double>(stored)) <= kr::MaxCoordinate)
+        value = stored;
+    else
+        return false;
+    return true;
+}
+
+/// True when every one was there. The others keep their values.
+template <typename Record>
+bool readParams(db::ApplicationFile& file, Record& record)
+{
+    bool complete = true;
+    forEachParam(record, [&](const char* key, auto& value) { complete &= readParam(file, key, value); });
+    return complete;
+}
+
+QString couldNotRead(const char* what)
+{
+    return QStringLiteral("The %1 could not be read and was skipped.").arg(what);
+}
+
+/// Empty for a file that is missing or damaged; only the second earns a warning.
+std::string readFile(db::ApplicationFile& file, const char* name, const char* what, QStringList& warnings)
+{
+    std::string bytes;
+    file.clearError();
+    if (!file.getFile(name, bytes) && !file.error().empty())
+        warnings.append(couldNotRead(what));
+    return bytes;
+}
+
+QImage readBackgroundImage(db::ApplicationFile& file, QStringList& warnings)
+{
+    constexpr char what[] = "background image";
+    const std::string png = readFile(file, kBackgroundFile, what, warnings);
+    const QImage image = QImage::fromData(QByteArrayView(png), "PNG");
+    if (image.isNull() && !png.empty())
+        warnings.append(couldNotRead(what));
+    return image;
+}
+
+std::optional<StoredValues> readValues(db::ApplicationFile& file, QStringList& warnings)
+{
+    StoredValues values;
+    if (!readParam(file, kActiveLayerParam, values.activeLayerId) || !readParams(file, values.job))
+        return std::nullopt;
+
+    file.clearError();
+    readParams(file, values.tiling);
+    readParams(file, values.background);
+    if (!file.error().empty())
+        warnings.append("The file is damaged; check its tiling and background settings.");
+    values.background.image = readBackgroundImage(file, warnings);
+    values.notes.text = QString::fromUtf8(readFile(file, kNotesFile, "text of the notes", warnings).c_str());
+
+    const auto expect = [&](const char* key, auto& value) {
+        if (!file.getParam(key, value))
+            warnings.append(QStringLiteral("The file lacks its \"%1\" entry and may be damaged.").arg(key));
+    };
+    int version = 0;
+    int minimumBuild = 0;
+    expect(kVersionParam, version);
+    expect(kMinimumBuildParam, minimumBuild);
+    expect(kShowNotesParam, values.notes.show_notes);
+    if (minimumBuild > kBuildNumber)
+        warnings.append(kFromNewerVersion);
+    return values;
+}
+
+/// False when the file has a relief that cannot be read whole.
+bool readRelief(vlArtDoc& relief, db::ApplicationFile& file)
+{
+    db::ApplicationFile::Item item;
+    file.clearError();
+    if (!file.getItem(kModelUuid, item))
+        return file.error().empty();
+    if (item.data.empty())
+        return true;
+    if (item.version != kModelVersion)
+        return false;
+    kr::binary_file_reader_compressed stream(std::move(item.data));
+    return relief.readModel(stream);
+}
+
+void replaceDesign(CADDoc& document, const StoredValues& values, const StoredItems& items)
+{
+    document.toolpathManager()->waitForCalculations();
+    document.clear();
+    // The relief brings its own resolution.
+    document.setDocumentValues(values.job, static_cast<int>(art::DocResolution::OneMillion));
+    document.setBackground(values.background);
+    document.setTileSettings(values.tiling);
+    document.setLayers(items.layers, values.activeLayerId);
+    document.ensureDefaultLayer();
+    document.addElements(items.elements);
+    document.setNotes(values.notes);
+}
+
+} // namespace
+
+bool VLD_LoadV2(CADDoc* document, db::ApplicationFile& file, LoadMode mode, QStringList& warnings)
+{
+    warnings.clear();
+    const StoredItems items = readStoredItems(document, file, warnings);
+    if (mode == LoadMode::Insert) {
+        document->pushUndo(DocActions::addToDocument(document, items.layers, items.elements, items.groups));
+        return true;
+    }
+
+    const std::optional<StoredValues> values = readValues(file, warnings);
+    if (!values)
+        return false;
+
+    replaceDesign(*document, *values, items);
+    if (!readRelief(*document->artDoc(), file))
+        warnings.append("The 3-D model could not be read; some or all of its components were skipped.");
+
+    ToolpathManager* toolpaths = document->toolpathManager();
+    toolpaths->clear();
+    for (const ToolpathGroupPtr& group : items.groups)
+        toolpaths->appendGroup(group);
+    toolpaths->startRebuildTimer();
+
+    document->markSaved();
+    emit document->fileLoaded();
+    return true;
+}

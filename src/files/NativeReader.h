@@ -1,0 +1,17 @@
+#pragma once
+
+#include "files/LoadMode.h"
+
+#include <QStringList>
+
+class CADDoc;
+
+namespace db {
+class ApplicationFile;
+}
+
+/// Replaces the design by the one in a file, or adds the file's layers, elements and toolpaths to it as "Insert VLD".
+///
+/// False, with the design untouched, when a file to be opened lacks its job values. Anything else that cannot be read
+/// is left out and named in `warnings`.
+bool VLD_LoadV2(CADDoc* document, db::ApplicationFile& file, LoadMode mode, QStringList& warnings);

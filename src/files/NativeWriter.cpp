@@ -1,0 +1,248 @@
+#include "files/NativeWriter.h"
+
+#include "cad2d/Uuid.h"
+#include "files/ApplicationFile.h"
+#include "files/NativeFormat.h"
+#include "files/SaveLog.h"
+#include "files/SealedGcode.h"
+#include "files/SvgExport.h"
+#include "foundation/BinaryFileCompressed.h"
+#include "foundation/progress.h"
+#include "relief/vlArtDoc.h"
+#include "toolpaths/ToolpathManager.h"
+
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSet>
+#include <QtConcurrentRun>
+
+using namespace NativeFormat;
+using DocWriters::SvgSelection;
+
+namespace {
+
+constexpr char kStillCalculating[] = "Toolpaths are still calculating.  No G-code was saved in file.";
+/// Between two batches the save reports its progress, and can be cancelled.
+constexpr qsizetype kElementsPerBatch = 500;
+
+/// Puts the parts of a design into a file. A failure of the storage shows in the file's error().
+class DesignWriter {
+public:
+    DesignWriter(const CADDoc& document, db::ApplicationFile& file) : m_document(document), m_file(file) {}
+
+    void writeLayers();
+    /// False when cancelled.
+    bool writeElements(kr::progress& progress);
+    void writeToolpaths();
+    void writeValues();
+    bool writeBackground();
+    bool writeRelief();
+    void writeNotes();
+
+private:
+    template <typename Record>
+    void putParams(Record record);
+    db::ApplicationFile::Item jsonItem(const char* type, const QString& id, const QString& name,
+                                       const QJsonObject& json);
+
+    const CADDoc& m_document;
+    db::ApplicationFile& m_file;
+    QSet<QString> m_usedKeys{kModelUuid};
+};
+
+void DesignWriter::writeLayers()
+{
+    for (const Layer& layer : m_document.layers())
+        m_file.putItem(jsonItem(kLayerType, layer.uuid, layer.name, layerToJson(layer)));
+    m_file.putParam(kActiveLayerParam, m_document.activeLayerId().toStdString());
+}
+
+bool DesignWriter::writeElements(kr::progress& progress)
+{
+    const ElementList elements = m_document.elements();
+    progress.Begin(static_cast<int>(elements.size()));
+    m_file.beginTransaction();
+    for (qsizetype first = 0; first < elements.size() && progress.SetCount(static_cast<int>(first));
+         first += kElementsPerBatch) {
+        std::vector<db::ApplicationFile::Item> items;
+        for (const DocElementExPtr& element : elements.mid(first, kElementsPerBatch))
+            items.push_back(
+                jsonItem(kElementType, element->id(), element->geometry()->typeName(), elementToJson(element)));
+        m_file.putItems(items);
+    }
+    m_file.commitTransaction();
+    return !progress.Killed();
+}
+
+void DesignWriter::writeToolpaths()
+{
+    for (const ToolpathGroupPtr& group : m_document.toolpathManager()->groups()) {
+        m_file.putItem(jsonItem(kGroupType, group->uuid(), {}, group->toJson()));
+        for (const ToolpathPtr& toolpath : group->toolpathList()) {
+            QJsonObject json = toolpath->toJson();
+            json[kGroupKey] = group->uuid();
+            m_file.putItem(jsonItem(kToolpathType, toolpath->uuid(), toolpath->typeId(), json));
+        }
+    }
+}
+
+void DesignWriter::writeValues()
+{
+    m_file.putParam(kVersionParam, kVersion);
+    m_file.putParam("build_num", kBuildNumber);
+    m_file.putParam(kMinimumBuildParam, kMinimumBuildNumber);
+    putParams(m_document.documentValues());
+    putParams(m_document.tileSettings());
+}
+
+bool DesignWriter::writeBackground()
+{
+    // A document always has a picture, if only of one pixel.
+    const CADDoc::background_settings background = m_document.backgroundSettings();
+    putParams(background);
+    QBuffer png;
+    if (!png.open(QIODevice::WriteOnly) || !background.image.save(&png, "PNG"))
+        return false;
+    m_file.putFile(kBackgroundFile, png.data().toStdString());
+    return true;
+}
+
+bool DesignWriter::writeRelief()
+{
+    kr::binary_file_writer_compressed stream;
+    if (!m_document.artDoc()->writeModel(stream))
+        return false;
+    std::string bytes = std::move(stream.Data());
+    if (!stream.is_open())
+        return false;
+    m_file.putItem({kModelUuid, kModelType, kModelVersion, std::move(bytes), {}});
+    return true;
+}
+
+void DesignWriter::writeNotes()
+{
+    m_file.putFile(kNotesFile, m_document.notes().toStdString());
+    m_file.putParam(kShowNotesParam, m_document.showNotes());
+    m_file.putFile("debug.txt", fmt::format("OS: Windows\nVL Build: {}\n", kBuildNumber));
+}
+
+template <typename Record>
+void DesignWriter::putParams(Record record)
+{
+    forEachParam(record, [this]<typename Value>(const char* key, const Value& value) {
+        if constexpr (std::is_same_v<Value, QString>)
+            m_file.putParam(key, value.toStdString());
+        else
+            m_file.putParam(key, value);
+    });
+}
+
+db::ApplicationFile::Item DesignWriter::jsonItem(const char* type, const QString& id, const QString& name,
+                                                 const QJsonObject& json)
+{
+    // Should two things share an id, the second must not take the place of the first in the file.
+    const QString key = m_usedKeys.contains(id) ? newUuidString() : id;
+    m_usedKeys.insert(key);
+    return {key.toStdString(), type, kJsonVersion, QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString(),
+            name.toStdString()};
+}
+
+/// A stage that has nothing to do takes no share of the progress.
+std::shared_ptr<kr::progress> stage(kr::progress& parent, bool hasWork)
+{
+    return hasWork ? parent.AddChild() : kr::progress::Create();
+}
+
+QFuture<std::string> startPicture(const CADDoc* document, SvgSelection selection)
+{
+    return QtConcurrent::run([=] { return DocWriters::svgText(document, selection).toStdString(); });
+}
+
+/// Empty unless a part could not be encoded.
+QString writeDesign(const CADDoc* document, db::ApplicationFile& file, kr::progress& documentProgress,
+                    kr::progress& reliefProgress)
+{
+    QFuture<std::string> preview = startPicture(document, SvgSelection::VisibleLayers);
+    QFuture<std::string> all = startPicture(document, SvgSelection::AllElements);
+    const auto awaitPictures = qScopeGuard([&] {
+        all.waitForFinished();
+        preview.waitForFinished();
+    });
+
+    const kr::Stopwatch total;
+    DesignWriter writer(*document, file);
+    writer.writeLayers();
+
+    const kr::Stopwatch sinceStart;
+    kr::LogInfo("VLD_SaveV2 START");
+    if (!writer.writeElements(documentProgress))
+        return {};
+    logSaveStage("Elements", sinceStart);
+    writer.writeToolpaths();
+    logSaveStage("Toolpaths", sinceStart);
+    writer.writeValues();
+    if (!writer.writeBackground())
+        return "The background image could not be stored.";
+    documentProgress.Finish();
+
+    if (!writer.writeRelief())
+        return "The 3-D model could not be stored.";
+    reliefProgress.Finish();
+    logSaveStage("Art Doc", sinceStart);
+
+    file.beginTransaction();
+    file.putFile("all.svg", all.result());
+    file.putFile("preview.svg", preview.result());
+    file.commitTransaction();
+    logSaveStage("Save SVG", sinceStart);
+
+    writer.writeNotes();
+    logSaveStage("Document save", total);
+    return {};
+}
+
+} // namespace
+
+bool VLD_SaveV2(CADDoc* document, db::ApplicationFile& file, const DocWriters::SaveOptions& options,
+                ToolpathResults results, const std::shared_ptr<kr::progress>& progress, QString& message)
+{
+    const int toolpathCount = document->toolpathManager()->toolpathCount();
+    const bool stillCalculating = toolpathCount > 0 && results == ToolpathResults::StillCalculating;
+    const bool sealsGcode = options.storeGcode && toolpathCount > 0 && !stillCalculating;
+
+    progress->Split(1);
+    const auto documentProgress = progress->Child(0);
+    const auto reliefProgress = stage(*progress, document->artDoc()->componentCount() > 0);
+    const auto postProgress = stage(*progress, sealsGcode);
+    const auto compressProgress = stage(*progress, sealsGcode);
+
+    QFuture<SealedGcode> gcode = QtConcurrent::run([&] {
+        return sealsGcode ? makeSealedGcode(document, options.passphrase, postProgress, compressProgress)
+                          : SealedGcode();
+    });
+    const auto awaitGcode = qScopeGuard([&] {
+        // Only a save that ends early finds the job still at work.
+        postProgress->Kill();
+        compressProgress->Kill();
+        gcode.waitForFinished();
+    });
+
+    file.putParam("num_toolpaths", toolpathCount);
+    file.putParam("minimum_runvel_version", kMinimumRunvelVersion);
+    message = writeDesign(document, file, *documentProgress, *reliefProgress);
+    if (!message.isEmpty() || progress->Killed())
+        return false;
+
+    const SealedGcode sealed = gcode.result();
+    if (!sealed.entry.empty())
+        file.putFileRaw("gcode.egc", sealed.entry);
+    file.vacuum();
+
+    message = QString::fromStdString(file.error());
+    if (!message.isEmpty() || progress->Killed())
+        return false;
+    message = stillCalculating ? kStillCalculating : sealed.error;
+    progress->Finish();
+    return true;
+}

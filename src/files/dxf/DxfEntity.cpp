@@ -1,0 +1,65 @@
+#include "files/dxf/DxfEntity.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kExtrusionTolerance = 1e-6;
+constexpr std::size_t kUsualPairCount = 16;
+
+} // namespace
+
+std::string_view DxfEntity::text(int code) const
+{
+    const auto pair = std::ranges::find(pairs, code, &DxfPair::code);
+    return pair == pairs.end() ? std::string_view() : pair->value;
+}
+
+double DxfEntity::number(int code, double fallback) const
+{
+    return parseDxfNumber(text(code)).value_or(fallback);
+}
+
+int DxfEntity::integer(int code, int fallback) const
+{
+    return parseDxfInteger(text(code)).value_or(fallback);
+}
+
+std::vector<double> DxfEntity::numbers(int code) const
+{
+    std::vector<double> values;
+    for (const DxfPair& pair : pairs) {
+        if (const auto value = pair.code == code ? parseDxfNumber(pair.value) : std::nullopt)
+            values.push_back(*value);
+    }
+    return values;
+}
+
+std::vector<Point2d> DxfEntity::points(int xCode) const
+{
+    const std::vector<double> xs = numbers(xCode);
+    const std::vector<double> ys = numbers(xCode + DxfCode::YOffset);
+    std::vector<Point2d> paired;
+    for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i)
+        paired.emplace_back(xs[i], ys[i]);
+    return paired;
+}
+
+DxfEntity::Extrusion DxfEntity::extrusion() const
+{
+    const Point2d tilt = point(DxfCode::Extrusion);
+    const double z = number(DxfCode::Extrusion + 2 * DxfCode::YOffset, 1.0);
+    if (std::max({std::abs(tilt.x), std::abs(tilt.y), std::abs(std::abs(z) - 1.0)}) >= kExtrusionTolerance)
+        return Extrusion::NonStandard;
+    return z > 0.0 ? Extrusion::Standard : Extrusion::Mirrored;
+}
+
+DxfEntity readEntity(std::string_view type, DxfPairReader& reader)
+{
+    DxfEntity entity{type, {}};
+    entity.pairs.reserve(kUsualPairCount);
+    for (auto next = reader.peekPair(); next && next->code != 0; next = reader.peekPair())
+        entity.pairs.push_back(*reader.readPair());
+    return entity;
+}

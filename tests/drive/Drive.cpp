@@ -1,0 +1,146 @@
+// velmora-drive runs the model floor from a shell, without a screen: for end-to-end tests and for runs over folders of
+// drawings. It is no part of the product.
+
+#include "document/CADDoc.h"
+#include "elements/Fonts.h"
+#include "files/DocLoaders.h"
+#include "files/DxfImport.h"
+#include "files/DxfReader.h"
+#include "files/GcodeWriter.h"
+#include "files/NativeSave.h"
+#include "files/SvgExport.h"
+#include "foundation/Dimension.h"
+#include "output/PostProcessorList.h"
+#include "toolpaths/ToolpathManager.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+constexpr char kUsage[] = "Usage: velmora-drive gcode JOB.vld POST OUT.nc [--inch]\n"
+                          "       velmora-drive convert IN.(dxf|svg|vld) OUT.(svg|vld)";
+constexpr int kPollMilliseconds = 10;
+
+/// Ends the run with status 1.
+struct Failure {
+    QString message;
+};
+
+void tell(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (!line.isEmpty())
+            std::cerr << line.toStdString() << '\n';
+    }
+}
+
+QString suffixOf(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+
+void load(CADDoc& document, const QString& path)
+{
+    if (suffixOf(path) == "dxf") {
+        const DxfImport import = convertDxf(readDxf(path));
+        if (!import.error.isEmpty())
+            throw Failure{import.error};
+        tell({import.warnings});
+        document.pushUndo(importDxfAction(&document, import));
+        return;
+    }
+
+    const DocLoaders::LoadResult result = DocLoaders::openFile(&document, path);
+    if (!result)
+        throw Failure{"Could not read " + path};
+    tell(result.warnings);
+    if (result.followUp == DocLoaders::FollowUp::WarnSvgText)
+        tell({DocLoaders::kSvgTextWarning});
+}
+
+void waitForToolpaths(CADDoc& document)
+{
+    // A relief that fails to rebuild would leave the toolpaths waiting for ever.
+    QString error;
+    QTimer wakeUp;
+    QObject::connect(&document, &CADDoc::errorReported, &wakeUp,
+                     [&](const QString&, const QString& text) { error = text; });
+    wakeUp.start(kPollMilliseconds);
+
+    ToolpathManager* toolpaths = document.toolpathManager();
+    for (toolpaths->requestCheck(); !toolpaths->isUpToDate() && error.isEmpty();
+         toolpaths->rebuild(ToolpathManager::Check::Now))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!error.isEmpty())
+        throw Failure{error};
+}
+
+void writeGcode(const QString& job, const QString& postName, const QString& output, int outputUnits)
+{
+    const QString builtIn = kBuiltinPostsFolder + postName;
+    const auto post = loadPostProcessor(QFileInfo(builtIn).isFile() ? builtIn : postName, outputUnits);
+    if (!post)
+        throw Failure{"Could not load the post-processor " + postName};
+
+    CADDoc document;
+    load(document, job);
+    waitForToolpaths(document);
+    const auto result = DocWriters::saveGcodeToFile(
+        [&] { return post; }, [](const auto&, QFuture<void> task) { task.waitForFinished(); }, &document, output);
+    if (!result.written())
+        throw Failure{result.message};
+    tell(result.warnings);
+}
+
+void convert(const QString& input, const QString& output)
+{
+    const bool toSvg = suffixOf(output) == "svg";
+    if (!toSvg && suffixOf(output) != "vld")
+        throw Failure{kUsage};
+
+    CADDoc document;
+    load(document, input);
+    if (toSvg) {
+        if (int count = 0; !DocWriters::writeSvgFile(&document, output, DocWriters::SvgSelection::AllElements, &count))
+            throw Failure{count == 0 ? "There are no vectors to save." : "Could not write " + output};
+        return;
+    }
+
+    waitForToolpaths(document);
+    const DocWriters::SaveResult result = DocWriters::saveAsV2({}, &document, output);
+    if (!result.saved())
+        throw Failure{result.message};
+    tell({result.message});
+}
+
+void run(QStringList arguments)
+{
+    const bool inches = arguments.removeAll("--inch") > 0;
+    if (arguments.size() == 4 && arguments[0] == "gcode")
+        writeGcode(arguments[1], arguments[2], arguments[3],
+                   inches ? kr::Dimension::Inches : kr::Dimension::Millimetres);
+    else if (arguments.size() == 3 && arguments[0] == "convert" && !inches)
+        convert(arguments[1], arguments[2]);
+    else
+        throw Failure{kUsage};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    registerEmbeddedFonts();
+    try {
+        run(QCoreApplication::arguments().mid(1));
+        return 0;
+    } catch (const Failure& failure) {
+        tell({failure.message});
+        return 1;
+    }
+}

@@ -1,0 +1,85 @@
+#include "Designs.h"
+#include "files/DocLoaders.h"
+#include "files/NativeSave.h"
+#include "support/model/Toolpaths.h"
+#include "toolpaths/kinds/ContourToolpath.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+namespace {
+
+struct Drive : QProcess {
+    explicit Drive(const QStringList& arguments)
+    {
+        setProgram(QCoreApplication::applicationDirPath() + "/velmora-drive");
+        setArguments(arguments);
+    }
+
+    /// -1 when it was killed.
+    int run()
+    {
+        start();
+        REQUIRE(waitForFinished(-1));
+        return exitStatus() == NormalExit ? exitCode() : -1;
+    }
+};
+
+} // namespace
+
+TEST_CASE_FIXTURE(SavedDesign, "the driver converts drawings and writes G-code")
+{
+    const QString output = folder.filePath("out.nc");
+    addToolpath<ContourToolpath>(doc, doc.elements().first(1));
+    REQUIRE(DocWriters::saveAsV2({}, &doc, path).saved());
+    REQUIRE(Drive({"gcode", path, "tessmar.post", output, "--inch"}).run() == 0);
+    CHECK(contentOf(output).contains("G20"));
+    CHECK(contentOf(output).count('\n') > 20);
+
+    CHECK(Drive({"convert", TEST_DATA_DIR "/inserts.dxf", path}).run() == 0);
+    CHECK(Drive({"convert", path, folder.filePath("out.svg")}).run() == 0);
+    CHECK(contentOf(folder.filePath("out.svg")).count("<path") == 10);
+
+    Drive failing({"convert", "no/such.dxf", path});
+    CHECK(failing.run() == 1);
+    CHECK(failing.readAllStandardError().contains("no/such.dxf"));
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "a process that is killed while it saves leaves a whole file")
+{
+    const QByteArray before = contentOf(path);
+    const QStringList arguments = {"convert", TEST_DATA_DIR "/inserts.dxf", path};
+
+    // The system kills a process at the very byte at which a file outgrows its limit.
+    for (const rlim_t bytes : {1, 4096, 20'000, 40'000}) {
+        Drive drive(arguments);
+        drive.setChildProcessModifier([bytes] {
+            const rlimit size{bytes, bytes};
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_FSIZE, &size);
+            setrlimit(RLIMIT_CORE, &noCore);
+        });
+        CHECK(drive.run() == -1);
+        CHECK(drive.readAllStandardOutput().contains("Document save completed"));
+        CHECK(contentOf(path) == before);
+    }
+
+    QElapsedTimer wholeRun;
+    wholeRun.start();
+    REQUIRE(Drive(arguments).run() == 0);
+    const qint64 duration = wholeRun.elapsed();
+    for (int tenths = 1; tenths <= 10; ++tenths) {
+        writeContent(path, before);
+        Drive drive(arguments);
+        drive.start();
+        drive.waitForFinished(static_cast<int>(duration * tenths / 10));
+        drive.kill();
+        drive.waitForFinished();
+        if (contentOf(path) != before) {
+            CHECK(DocLoaders::openFile(&doc, path).warnings.isEmpty());
+            CHECK(doc.elements().size() == 10);
+        }
+    }
+}

@@ -1,0 +1,162 @@
+#include "Designs.h"
+#include "files/DxfImport.h"
+#include "files/DxfReader.h"
+
+#include <sstream>
+
+using doctest::Approx;
+
+namespace {
+
+/// Each word of the text becomes a line.
+DxfDrawing read(QByteArray words, const char* lineEnd = "\n")
+{
+    return readDxfText(words.replace(' ', lineEnd).toStdString());
+}
+
+QByteArray section(const char* name, const QByteArray& body)
+{
+    return QByteArray("0 SECTION 2 ") + name + ' ' + body + "0 ENDSEC ";
+}
+
+QByteArray block(const QByteArray& name, const QByteArray& body)
+{
+    return "0 BLOCK 2 " + name + ' ' + body + "0 ENDBLK ";
+}
+
+QByteArray line(const QByteArray& layer = "0")
+{
+    return "0 LINE 8 " + layer + " 11 100 ";
+}
+
+std::vector<CPolyline2d> expectedOutlines(const QString& path)
+{
+    std::vector<CPolyline2d> outlines;
+    for (const QByteArray& row : contentOf(path).trimmed().split('\n')) {
+        std::vector<Point2d> points;
+        std::istringstream numbers(row.toStdString());
+        for (Point2d point; numbers >> point.x >> point.y;)
+            points.push_back(point);
+        outlines.emplace_back(points);
+    }
+    return outlines;
+}
+
+} // namespace
+
+TEST_CASE("drawings made by another program arrive as that program sees them")
+{
+    for (const QString name : {"curves", "inserts"}) {
+        CAPTURE(name);
+        const DxfImport import = convertDxf(readDxf(TEST_DATA_DIR "/" + name + ".dxf"));
+        CHECK(import.warnings == "");
+        REQUIRE(import.layers.size() == 1);
+        CHECK(distanceBetween(outlinesOf(import.layers[0].elements),
+                              expectedOutlines(TEST_DATA_DIR "/" + name + ".outlines")) < 0.05);
+    }
+}
+
+TEST_CASE("a circle far from the origin is still round")
+{
+    const DxfImport import = convertDxf(read(section("ENTITIES", "0 CIRCLE 10 500000.37 20 0 40 12.3 ")));
+    CHECK(import.bounds.Width() == Approx(24.6).epsilon(1e-5));
+    CHECK(import.bounds.Height() == Approx(24.6).epsilon(1e-5));
+}
+
+TEST_CASE("the header's units give the size, whatever the line ends")
+{
+    const std::pair<const char*, double> cases[] = {
+        {"", 100},
+        {"9 $INSUNITS 70 0 9 $MEASUREMENT 70 0 ", 2540},
+        {"9 $MEASUREMENT 70 1 9 $INSUNITS 70 2 ", 30480},
+        {"9 $INSUNITS 70 6 9 $MEASUREMENT 70 0 ", 100000},
+        {"9 $INSUNITS 71 1 ", 100},
+        {"9 $INSUNITS 70 9 ", 2.54},
+        {"9 $INSUNITS 70 13 ", 0.1},
+    };
+    CADDoc doc;
+    for (const auto& [header, length] : cases) {
+        for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+            const DxfDrawing drawing = read(section("HEADER", header) + section("ENTITIES", line()), lineEnd);
+            doc.pushUndo(importDxfAction(&doc, convertDxf(drawing)));
+            CHECK(doc.selectionBoundingRect().width() == Approx(length));
+        }
+    }
+}
+
+TEST_CASE("what cannot be read faithfully is reported")
+{
+    struct Case {
+        QByteArray entities;
+        const char* message;
+        std::size_t nodes;
+    };
+    const QByteArray controlPoints = "10 0 20 0 10 1 20 1 10 2 20 0 ";
+    for (const auto& [entities, message, nodes] : {
+             Case{"0 TEXT 0 POINT ", "Skipping unsupported DXF entity: TEXT", 0},
+             Case{line("A") + "220 1 230 0 ", "Entity on layer 'A' has non-standard OCS extrusion direction", 1},
+             Case{"0 INSERT ", "INSERT with empty block name", 0},
+             Case{"0 INSERT 2 b ", "INSERT references missing block: b", 0},
+             Case{"0 INSERT 2 B 70 3 ", "INSERT array", 1},
+             Case{"0 SPLINE 11 0 21 0 11 1 21 1 ", "only fit points", 0},
+             Case{"0 SPLINE 71 5 " + controlPoints, "control polygon", 1},
+             Case{"0 SPLINE 71 2 40 0 40 0 40 0 40 1 40 1 40 1 41 1 41 2 41 1 " + controlPoints, "weights", 1},
+             Case{line() + "x y " + line(), "Invalid group code on line 29", 1},
+         }) {
+        const DxfDrawing drawing = read(section("BLOCKS", block("B", line())) + section("ENTITIES", entities));
+        CAPTURE(drawing.messages);
+        CHECK(drawing.messages.size() == 1);
+        CHECK(drawing.messages.value(0).contains(message));
+        CHECK(drawing.root.children.size() == nodes);
+    }
+
+    CHECK(convertDxf(readDxf("no/such.dxf")).error == "Could not open file: no/such.dxf");
+    CHECK(convertDxf(readDxfText("AutoCAD Binary DXF\r\n\x1a....")).error == "Binary DXF files are not supported");
+    CHECK(convertDxf(read("0 EOF " + section("ENTITIES", line()))).error == "No geometry found in file.");
+    CHECK(convertDxf(read(section("ENTITIES", line() + "0 LINE 11 1e30 "))).warnings.contains("out of range"));
+}
+
+TEST_CASE("blocks can neither multiply nor nest without bound")
+{
+    for (const auto& [copies, message] : {std::pair(50, "too large"), std::pair(1, "nested too deeply")}) {
+        QByteArray blocks = block("0", line());
+        for (int level = 1; level < 100; ++level)
+            blocks += block(QByteArray::number(level),
+                            ("0 INSERT 2 " + QByteArray::number(level - 1) + ' ').repeated(copies));
+        CHECK(read(section("BLOCKS", blocks)).messages.value(0).contains(message));
+    }
+}
+
+TEST_CASE("an import brings layers and groups in one undo step, as the options say")
+{
+    const QByteArray blocks = block("INNER", line("Cut")) + block("OUTER", "0 INSERT 2 INNER " + line("Cut")) +
+                              block("MIXED", line("DEFAULT") + line(""));
+    const DxfImport import =
+        convertDxf(read(section("BLOCKS", blocks) + section("ENTITIES", "0 INSERT 2 OUTER 0 INSERT 2 MIXED ")));
+    CHECK(import.warnings == "Groups spanning multiple layers were removed.");
+    CHECK(import.openVectorCount == 4);
+    CHECK(import.fileHasGroups);
+
+    CADDoc doc;
+    SUBCASE("by default")
+    {
+        doc.pushUndo(importDxfAction(&doc, import));
+        const ElementList elements = doc.selectedElements();
+        REQUIRE(elements.size() == 4);
+        CHECK(doc.layers().size() == 2);
+        CHECK(elements[0]->layer().name == "Cut");
+        CHECK(elements[0]->groups().size() == 2);
+        CHECK(sameTopGroup(elements[0], elements[1]));
+        CHECK_FALSE(isGrouped(elements[2]));
+    }
+    SUBCASE("flat, on the current layer, in centimetres")
+    {
+        doc.pushUndo(importDxfAction(&doc, import, {false, DxfImportOptions::LayerMode::CurrentLayer, 10.0}));
+        CHECK(doc.layers().size() == 1);
+        CHECK_FALSE(isGrouped(doc.elements()[0]));
+        CHECK(doc.selectionBoundingRect().width() == Approx(1000));
+    }
+    doc.undo();
+    CHECK(doc.elements().isEmpty());
+    CHECK(doc.layers().size() == 1);
+}

@@ -1,0 +1,110 @@
+#include "Designs.h"
+#include "files/DocLoaders.h"
+#include "files/NativeSave.h"
+#include "foundation/progress.h"
+#include "support/FullDisk.h"
+#include "support/model/Toolpaths.h"
+#include "toolpaths/kinds/ContourToolpath.h"
+
+#include <QDir>
+
+using Status = DocWriters::SaveResult::Status;
+
+TEST_CASE_FIXTURE(SavedDesign, "a save that is cancelled or fails leaves the old file whole and the design unsaved")
+{
+    const QByteArray before = contentOf(path);
+    doc.setRetract(7);
+
+    SUBCASE("cancelled at once")
+    {
+        const auto cancel = [](const auto& progress, QFuture<void> task) {
+            progress->Kill();
+            task.waitForFinished();
+            return true;
+        };
+        CHECK(DocWriters::saveAsV2(cancel, &doc, path).status == Status::Cancelled);
+    }
+    SUBCASE("cancelled at the last moment")
+    {
+        const auto cancel = [](const auto&, QFuture<void> task) {
+            task.waitForFinished();
+            return true;
+        };
+        CHECK(DocWriters::saveAsV2(cancel, &doc, path).status == Status::Cancelled);
+    }
+    SUBCASE("the disk fills")
+    {
+        for (const rlim_t room : {qsizetype(0), before.size() / 2, before.size() - 1}) {
+            const auto result = withFullDisk(room, [&] { return DocWriters::saveAsV2({}, &doc, path); });
+            CHECK(result.status == Status::Failed);
+            CHECK(result.message.contains("design.vld"));
+        }
+    }
+    SUBCASE("the folder does not exist")
+    {
+        CHECK(DocWriters::saveAsV2({}, &doc, folder.filePath("no/such.vld")).status == Status::Failed);
+    }
+
+    CHECK(contentOf(path) == before);
+    CHECK(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"design.vld"});
+    CHECK(doc.needsSave());
+    CHECK(doc.fileName() == path);
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "a file that cannot be read leaves the open design as it was")
+{
+    const QByteArray whole = contentOf(path);
+    const QJsonArray before = storedForm(doc);
+    doc.setRetract(7);
+
+    for (const char* name : {"bad.vld", "bad.svg", "bad.dxf"}) {
+        CHECK_FALSE(DocLoaders::openFile(&doc, folder.filePath(name)));
+        for (const QByteArray& content : {QByteArray(), QByteArray("no drawing"), whole.left(5000)}) {
+            writeContent(folder.filePath(name), content);
+            CHECK_FALSE(DocLoaders::openFile(&doc, folder.filePath(name)));
+        }
+    }
+    for (const char* damage :
+         {"DROP TABLE sqlar", "DELETE FROM params WHERE key = 'retract'",
+          "DELETE FROM params WHERE key = 'active_layer'", "UPDATE params SET value = '1e999' WHERE key = 'width'"}) {
+        writeContent(path, whole);
+        runSql(path, damage);
+        CHECK_FALSE(DocLoaders::openFile(&doc, path));
+    }
+
+    CHECK(storedForm(doc) == before);
+    CHECK(doc.needsSave());
+    CHECK(doc.fileName() == path);
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "a partly damaged file opens with a warning that names what was skipped")
+{
+    addToolpath<ContourToolpath>(doc)->setName("Outside");
+    REQUIRE(DocWriters::saveAsV2({}, &doc, path).saved());
+    const QByteArray whole = contentOf(path);
+
+    const std::tuple<std::string, const char*, int> cases[] = {
+        {"UPDATE items SET data = substr(data, 1, 40) WHERE name = 'circle'", "skipped: circle", 5},
+        {"UPDATE items SET sz = 2000000000 WHERE name = 'rectangle'", "skipped: rectangle", 5},
+        {"UPDATE items SET name = 'spiral' WHERE name IN ('path', 'line')", "skipped: spiral (2)", 4},
+        {"UPDATE items SET type = 'sketch' WHERE name = 'text'", "skipped: sketch", 5},
+        {"UPDATE items SET data = 'no JSON', sz = 0 WHERE name = 'Hidden'", "skipped: Hidden", 6},
+        {"DELETE FROM items WHERE type = 'toolpath_group'", "skipped: Outside", 6},
+        {"UPDATE items SET name = 'laser' WHERE type = 'toolpath'", "skipped: Outside", 6},
+        {"UPDATE items SET data = substr(data, 1, 9), sz = 0 WHERE type = 'model'", "3-D model", 6},
+        {"UPDATE sqlar SET data = 'no PNG', sz = 0 WHERE name = 'background.png'", "background image", 6},
+        {"UPDATE sqlar SET sz = 999 WHERE name = 'notes.txt'", "notes", 6},
+        {"DELETE FROM params WHERE key IN ('version', 'tile_height')", "\"version\"", 6},
+        {"UPDATE params SET value = 877 WHERE key = 'minimum_build_num'", "newer version", 6},
+    };
+    for (const auto& [damage, warning, elementCount] : cases) {
+        writeContent(path, whole);
+        runSql(path, damage);
+        const DocLoaders::LoadResult result = DocLoaders::openFile(&doc, path);
+        INFO(damage, ": ", result.warnings);
+        CHECK(result.loaded);
+        CHECK(result.warnings.size() == 1);
+        CHECK(result.warningText().contains(warning));
+        CHECK(doc.elements().size() == elementCount);
+    }
+}

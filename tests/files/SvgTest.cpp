@@ -1,0 +1,122 @@
+#include "Designs.h"
+#include "elements/CircleGeometry.h"
+#include "files/DocLoaders.h"
+#include "files/SvgExport.h"
+#include "files/SvgRasterizer.h"
+#include "support/FullDisk.h"
+
+#include <QPainterPath>
+
+using DocLoaders::FollowUp;
+using doctest::Approx;
+using DocWriters::SvgSelection;
+
+namespace {
+
+/// A page whose units are millimetres.
+QString page(const QString& body)
+{
+    return "<svg width='100mm' height='100mm' viewBox='0 0 100 100'>" + body + "</svg>";
+}
+
+} // namespace
+
+TEST_CASE_FIXTURE(SavedDesign, "an exported design opens with the same shapes and sizes")
+{
+    const QString svg = folder.filePath("design.SVG");
+    REQUIRE(DocWriters::writeSvgFile(&doc, svg, SvgSelection::AllElements));
+    const double bottom = elementsBoundingRect(doc.elements()).top();
+    const ElementList original = doc.elements();
+
+    REQUIRE(DocLoaders::openFile(&doc, svg));
+    CHECK_FALSE((doc.hasFileName() || doc.needsSave() || doc.canUndo()));
+    for (const DocElementExPtr& element : doc.elements())
+        element->setGeometry(element->geometry()->translated({0, bottom}));
+    CHECK(distanceBetween(outlinesOf(doc.elements()), outlinesOf(original)) < 0.01);
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "an export writes the chosen elements, and replaces a file only by a whole one")
+{
+    int count = 0;
+    DocWriters::svgText(&doc, SvgSelection::VisibleLayers, &count);
+    CHECK(count == 5);
+
+    const QByteArray before = contentOf(path);
+    CHECK_FALSE(DocWriters::writeSvgFile(&doc, path, SvgSelection::SelectedElements, &count));
+    CHECK(count == 0);
+    CHECK_FALSE(withFullDisk(200, [&] { return DocWriters::writeSvgFile(&doc, path, SvgSelection::AllElements); }));
+    CHECK(contentOf(path) == before);
+}
+
+TEST_CASE("inserted paths stand on the x axis, closed where they end at their start")
+{
+    const std::tuple<const char*, QRectF, bool> cases[] = {
+        {"<rect x='10' y='20' width='30' height='5'/>", {10, 0, 30, 5}, false},
+        {"<path d='M0 0 L1.1 0.2'/>", {0, 0, 1.1, 0.2}, true},
+        {"<path d='M0 0 H0.9 V0.5 L0 0'/>", {0, 0, 22.86, 12.7}, false},
+        {"<path d='M10 10 C10 50 10 50 10 10 Z'/>", {10, 0, 0, 30}, false},
+    };
+    for (const auto& [body, box, open] : cases) {
+        CAPTURE(std::string(body));
+        CADDoc doc;
+        REQUIRE(DocLoaders::insertSvgString(&doc, page(body)));
+        REQUIRE(doc.selectedCount() == 1);
+        const QRectF actual = doc.elements()[0]->geometry()->boundingRect();
+        CHECK(QLineF(actual.topLeft(), box.topLeft()).length() < 1e-3);
+        CHECK(QLineF(actual.bottomRight(), box.bottomRight()).length() < 1e-3);
+        CHECK(doc.elements()[0]->geometry()->isOpen() == open);
+        doc.undo();
+        CHECK(doc.elements().isEmpty());
+    }
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "pictures are offered for tracing, and text earns a warning")
+{
+    CHECK(DocLoaders::insertSvgString(&doc, page("<circle r='5'/><TEXT>a</TEXT>")).followUp == FollowUp::WarnSvgText);
+
+    const QString svg = folder.filePath("pictures.svg");
+    writeContent(svg, page("<image href=\"data:image/gif;base64,GIF\"/><text>a</text>"
+                           "<image xlink:href=\"data:image/png;base64,AB &#10;C\r\nD\"/>")
+                          .toUtf8());
+    const DocLoaders::LoadResult result = DocLoaders::openFile(&doc, svg);
+    CHECK(result.followUp == FollowUp::OfferTrace);
+    CHECK(result.images == QStringList{"ABCD"});
+    CHECK(doc.elements().isEmpty());
+    CHECK_FALSE(doc.hasFileName());
+}
+
+TEST_CASE("a thumbnail is a centred black outline, or null when there is nothing to draw")
+{
+    const QImage image = rasterizeSvgText(
+        "<svg width='200' height='200'><rect x='20' y='30' width='100' height='50' fill='red'/></svg>", 250, 2, 16);
+    REQUIRE(image.size() == QSize(250, 250));
+    for (const QPoint onOutline : {QPoint(8, 125), QPoint(241, 125), QPoint(125, 66), QPoint(125, 183)}) {
+        CHECK(image.pixelColor(onOutline).alpha() > 128);
+        CHECK(image.pixelColor(onOutline).red() == 0);
+    }
+    CHECK(image.pixelColor(125, 125).alpha() == 0);
+
+    CHECK_FALSE(rasterizeSvgFile(TEST_DATA_DIR "/drawing.svg", 250, 1, 16).isNull());
+    CHECK(rasterizeSvgText(page("<circle cx='0.1' cy='0.1' r='0.01'/>"), 250, 1, 16).isNull());
+    CHECK(rasterizeSvgFile("no/such.svg", 250, 1, 16).isNull());
+}
+
+TEST_CASE("polygons are inserted as circles or as paths, in one undo step")
+{
+    QPolygonF round;
+    for (int degrees = 0; degrees <= 360; degrees += 2)
+        round << QLineF::fromPolar(10, degrees).p2();
+    const QPolygonF corner({{0, 0}, {5, 0}, {10, 0}, {10, 10}});
+
+    CADDoc doc;
+    CHECK_FALSE(DocLoaders::insertFromPolygons(&doc, {}, {}));
+    REQUIRE(DocLoaders::insertFromPolygons(&doc, {corner}, {corner, round}));
+    const ElementList elements = doc.selectedElements();
+    REQUIRE(elements.size() == 3);
+    CHECK_FALSE(elements[0]->geometry()->isOpen());
+    CHECK(elements[1]->geometry()->firstPath().size() == 3);
+    REQUIRE(asCircleGeometry(elements[2]->geometry()));
+    CHECK(elements[2]->geometry()->width() == Approx(20).epsilon(0.001));
+    doc.undo();
+    CHECK(doc.elements().isEmpty());
+}
