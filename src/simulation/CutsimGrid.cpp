@@ -1,12 +1,20 @@
 #include "simulation/CutsimGrid.h"
 
-#include "geometry/Point.h"
-#include "simulation/cut_tool_pixel.h"
+#include "foundation/Log.h"
+#include "foundation/ThreadPool.h"
+#include "simulation/TileMesh.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+/// Fewer cells than this are cut sooner than the workers wake.
+constexpr double kCellsWorthSharing = 50'000;
+/// How far below the stock's bottom the cells of a hole are put.
+constexpr double kHoleDepth = 1.0;
 
 int tilesFor(int cells)
 {
@@ -29,60 +37,109 @@ CutsimGrid::CutsimGrid(int nx, int ny, double cell, double stockTop, double stoc
 
 bool CutsimGrid::cut(const cut_tool_pixel& cutter, int index)
 {
-    if (nx == 0 || ny == 0)
-        return false;
-    double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
-    cutter.xy_bounds(xmin, ymin, xmax, ymax);
-    const int firstColumn = nearestCell(xmin - heights.originX, nx);
-    const int lastColumn = nearestCell(xmax - heights.originX, nx);
-    const int firstRow = nearestCell(ymin - heights.originY, ny);
-    const int lastRow = nearestCell(ymax - heights.originY, ny);
+    Share everything;
+    cutShare(cutter, index, everything);
+    return collect(everything);
+}
 
+bool CutsimGrid::cut(const std::vector<Sweep>& sweeps, kr::ThreadPool& workers)
+{
+    double work = 0.0;
+    for (const Sweep& sweep : sweeps) {
+        const Cells box = cellsUnder(*sweep.cutter);
+        work += double(box.x1 - box.x0) * (box.y1 - box.y0);
+    }
     bool changed = false;
-    for (int row = firstRow; row <= lastRow; ++row)
-        changed |= cutRow(cutter, index, row, firstColumn, lastColumn);
+    if (work < kCellsWorthSharing) {
+        for (const Sweep& sweep : sweeps)
+            changed |= cut(*sweep.cutter, sweep.index);
+        return changed;
+    }
+
+    // Every cell meets the sweeps in their order, on one thread, so the result does not depend on the timing.
+    const int count = workers.WorkerCount();
+    std::vector<Share> shares(count);
+    const auto cutOneShare = [&](int number, int) {
+        Share share{number, count};
+        for (const Sweep& sweep : sweeps)
+            cutShare(*sweep.cutter, sweep.index, share);
+        shares[number] = share;
+    };
+    kr::parallel_for(workers, count, cutOneShare, 1);
+    for (const Share& share : shares)
+        changed |= collect(share);
     return changed;
 }
 
 /// Clamps before converting, so that no coordinate, however wild, leads outside the grid.
 int CutsimGrid::nearestCell(double offset, int cells) const
 {
-    const double index = std::floor(offset / cell + 0.5);
+    const double index = offset / cell + 0.5;
     return index > 0.0 ? static_cast<int>(std::min(index, cells - 1.0)) : 0;
 }
 
-bool CutsimGrid::cutRow(const cut_tool_pixel& cutter, int index, int row, int firstColumn, int lastColumn)
+CutsimGrid::Cells CutsimGrid::cellsUnder(const cut_tool_pixel& cutter) const
+{
+    if (nx == 0 || ny == 0)
+        return {};
+    double xmin = 0.0, ymin = 0.0, xmax = 0.0, ymax = 0.0;
+    cutter.xy_bounds(xmin, ymin, xmax, ymax);
+    return {nearestCell(xmin - heights.originX, nx), nearestCell(ymin - heights.originY, ny),
+            nearestCell(xmax - heights.originX, nx) + 1, nearestCell(ymax - heights.originY, ny) + 1};
+}
+
+void CutsimGrid::cutShare(const cut_tool_pixel& cutter, int index, Share& share)
+{
+    const Cells box = cellsUnder(cutter);
+    const int skipped = (share.first - box.y0 % share.stride + share.stride) % share.stride;
+    for (int row = box.y0 + skipped; row < box.y1; row += share.stride) {
+        double xmin = heights.originX + box.x0 * cell;
+        double xmax = heights.originX + (box.x1 - 1) * cell;
+        cutter.narrow_to_row(heights.originY + row * cell, xmin, xmax);
+        cutRow(cutter, index, row, nearestCell(xmin - heights.originX, nx), nearestCell(xmax - heights.originX, nx),
+               share);
+    }
+}
+
+void CutsimGrid::cutRow(const cut_tool_pixel& cutter, int index, int row, int firstColumn, int lastColumn, Share& share)
 {
     const std::span<pixel_t> cells = heights.data.Row(row);
+    const std::span<unsigned char> cellIds = ids.Row(row);
+    const bool hasId = index >= 0 && index < idCount - 1;
     const double lowest = cutter.bottom_z();
     const double y = heights.originY + row * cell;
+    double lowering = 0.0;
     int lastTile = -1;
     for (int column = firstColumn; column <= lastColumn; ++column) {
         const double before = cells[column].z;
-        if (lowest >= before)
+        const double threshold = before - tolerance;
+        if (lowest >= threshold)
             continue;
-        Point surface(heights.originX + column * cell, y, before);
-        if (!cutter.cut_height(surface) || !(surface.z < before - tolerance))
+        Point surface(heights.originX + column * cell, y, threshold);
+        if (!cutter.cut_height(surface) || !(surface.z < threshold))
             continue;
         cells[column].z = static_cast<float>(surface.z);
-        recordRemoval(column, row, index, before, cells[column].z);
+        if (hasId)
+            cellIds[column] = static_cast<unsigned char>(index + 1);
+        // Below the stock there is only air.
+        lowering += std::max(before - std::max<double>(cells[column].z, stockBottom), 0.0);
 
+        // Reading first keeps the threads from fighting over a flag that is set already.
         const int tile = row / tileSize * tilesX + column / tileSize;
-        if (tile != lastTile)
+        if (tile != lastTile && !dirty[tile])
             dirty[tile] = true;
         lastTile = tile;
     }
-    return lastTile >= 0;
+    share.changed |= lastTile >= 0;
+    if (hasId)
+        share.removed[index + 1] += lowering;
 }
 
-void CutsimGrid::recordRemoval(int column, int row, int index, double from, double to)
+bool CutsimGrid::collect(const Share& share)
 {
-    if (index < 0 || index >= idCount - 1)
-        return;
-    const int id = index + 1;
-    ids.Row(row)[column] = static_cast<unsigned char>(id);
-    // Below the stock there is only air.
-    removed[id] += std::max(from - std::max(to, stockBottom), 0.0);
+    for (int id = 0; id < idCount; ++id)
+        removed[id] += share.removed[id];
+    return share.changed;
 }
 
 std::vector<double> CutsimGrid::volumes() const
@@ -91,4 +148,56 @@ std::vector<double> CutsimGrid::volumes() const
     for (int id = 1; id < idCount - 1; ++id)
         result.push_back(cell * cell * removed[id]);
     return result;
+}
+
+std::vector<tri_vec_ptr> CutsimGrid::tileMeshes(double margin, kr::ThreadPool& workers)
+{
+    updateTileMeshes(std::abs(margin), workers);
+    return meshes;
+}
+
+/// A tile reaches one cell into its neighbours, so that no seam shows.
+CutsimGrid::Cells CutsimGrid::cellsOfTile(int tile) const
+{
+    const int x = tile % tilesX * tileSize;
+    const int y = tile / tilesX * tileSize;
+    return {std::max(x - 1, 0), std::max(y - 1, 0), std::min(x + tileSize + 1, nx), std::min(y + tileSize + 1, ny)};
+}
+
+void CutsimGrid::markThroughCuts(const Cells& cells, double margin)
+{
+    const double thinnest = stockBottom + margin;
+    const auto hole = static_cast<float>(stockBottom - kHoleDepth);
+    for (int row = cells.y0; row < cells.y1; ++row) {
+        for (pixel_t& height : heights.data.Row(row).subspan(cells.x0, cells.x1 - cells.x0)) {
+            if (height.z <= thinnest)
+                height.z = hole;
+        }
+    }
+}
+
+void CutsimGrid::updateTileMeshes(double margin, kr::ThreadPool& workers)
+{
+    meshes.resize(dirty.size());
+    std::vector<int> changed;
+    for (int tile = 0; tile < tilesX * tilesY; ++tile) {
+        if (takeDirty(tile % tilesX, tile / tilesX) || !meshes[tile])
+            changed.push_back(tile);
+    }
+    // Tiles overlap, so all writing is done before the workers read.
+    for (const int tile : changed)
+        markThroughCuts(cellsOfTile(tile), margin);
+
+    const auto rebuild = [&](int number, int) {
+        const int tile = changed[number];
+        meshes[tile] = std::make_shared<std::vector<tri>>(buildTileMesh(*this, cellsOfTile(tile)));
+    };
+    try {
+        kr::parallel_for(workers, static_cast<int>(changed.size()), rebuild, 1);
+    } catch (...) {
+        for (const int tile : changed)
+            dirty[tile] = true;
+        throw;
+    }
+    kr::LogInfo(fmt::format("Cutsim {} tiles dirty of {}.", changed.size(), meshes.size()));
 }

@@ -13,4 +13,6 @@ public:
     virtual void xy_bounds(double& xmin, double& ymin, double& xmax, double& ymax) const = 0;
     /// The lowest point of the sweep.
     virtual double bottom_z() const = 0;
+    /// Given the x range of the box, may narrow it to what the sweep can touch at `y`.
+    virtual void narrow_to_row(double /*y*/, double& /*xmin*/, double& /*xmax*/) const {}
 };

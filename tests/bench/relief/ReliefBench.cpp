@@ -1,17 +1,9 @@
+#include "support/PeakMemory.h"
 #include "support/model/Reliefs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 namespace {
-
-double peakMebibytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 /// Ten components on 300 by 300 mm at four million cells: merged, meshed and drawn.
 void relief_rebuild(benchmark::State& state)
