@@ -28,6 +28,21 @@ void remapToolpaths(const ToolpathGroupList& groups, const ElementList& elements
     }
 }
 
+ElementList transformedCopies(const ElementList& sources, const GeometryFunction& transform, const Layer& layer,
+                              CopyGroups groups)
+{
+    ElementList copies;
+    for (const DocElementExPtr& source : sources) {
+        const DocElementExPtr copy = makeElement(newUuid(), transform(source->geometry()));
+        copy->setLayer(layer);
+        if (groups == CopyGroups::Yes)
+            copy->setGroups(source->groups());
+        copies.append(copy);
+    }
+    regroupCopies(copies);
+    return copies;
+}
+
 } // namespace
 
 UndoActionPtr addElements(const CADDoc* doc, const ElementList& elements, SelectionChange selection,
@@ -76,26 +91,26 @@ UndoActionPtr addGeometries(const CADDoc* doc, const std::vector<ElementGeometry
 UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources, LinkToolpaths link, CopyGroups groups,
                                    ElementList& copies, const GeometryFunction& transform)
 {
+    return addTransformedCopies(doc, sources, link, groups, copies, std::vector{transform});
+}
+
+UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources, LinkToolpaths link, CopyGroups groups,
+                                   ElementList& copies, const std::vector<GeometryFunction>& transforms)
+{
     if (sources.isEmpty())
         return nullptr;
 
     const Layer active = doc->activeLayer();
     ElementList made;
-    for (const DocElementExPtr& source : sources) {
-        const DocElementExPtr copy = makeElement(newUuid(), transform(source->geometry()));
-        copy->setLayer(active);
-        if (groups == CopyGroups::Yes)
-            copy->setGroups(source->groups());
-        made.append(copy);
-    }
-    regroupCopies(made);
+    for (const GeometryFunction& transform : transforms)
+        made.append(transformedCopies(sources, transform, active, groups));
     copies.append(made);
 
     ToolpathLinks links;
     if (link == LinkToolpaths::Yes) {
         const QList<QStringList> uuids = toolpathUuidsOf(doc, sources);
         for (qsizetype i = 0; i < made.size(); ++i)
-            links.add(made[i]->id(), uuids[i]);
+            links.add(made[i]->id(), uuids[i % sources.size()]);
     }
     return addElements(made, links, Select::Yes);
 }

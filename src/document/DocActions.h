@@ -41,6 +41,9 @@ enum class CopyGroups { No, Yes };
 /// Copied groups are new groups of the same structure. Null without sources.
 UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources, LinkToolpaths link, CopyGroups groups,
                                    ElementList& copies, const GeometryFunction& transform);
+/// The same for many sets of copies in one action, each set in groups of its own.
+UndoActionPtr addTransformedCopies(const CADDoc* doc, const ElementList& sources, LinkToolpaths link, CopyGroups groups,
+                                   ElementList& copies, const std::vector<GeometryFunction>& transforms);
 
 /// "Insert VLD": the layers, elements and toolpath groups of another document, all under new ids, with the visible
 /// elements selected. The groups themselves are given their new ids here, and their toolpaths must belong to `doc`.
