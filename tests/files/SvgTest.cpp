@@ -90,7 +90,7 @@ TEST_CASE("a thumbnail is a centred black outline, or null when there is nothing
     const QImage image = rasterizeSvgText(
         "<svg width='200' height='200'><rect x='20' y='30' width='100' height='50' fill='red'/></svg>", 250, 2, 16);
     REQUIRE(image.size() == QSize(250, 250));
-    for (const QPoint onOutline : {QPoint(8, 125), QPoint(241, 125), QPoint(125, 66), QPoint(125, 183)}) {
+    for (const QPoint onOutline : {QPoint(8, 125), QPoint(242, 125), QPoint(125, 67), QPoint(125, 184)}) {
         CHECK(image.pixelColor(onOutline).alpha() > 128);
         CHECK(image.pixelColor(onOutline).red() == 0);
     }
