@@ -60,14 +60,14 @@ struct Wood {
     {
         const float bent = y + figure * layeredNoise(x, y, 2, 4, seed);
         const float year =
-            rings * bent + 1.2f * noise(0, bent, 1, rings / 2, seed + 3) + 0.06f * noise(x, y, 24, 90, seed + 4);
+            rings * bent + 0.9f * noise(0, bent, 1, rings / 3, seed + 3) + 0.1f * noise(x, y, 12, 200, seed + 4);
         // A ring darkens slowly through its season and ends abruptly.
         const float season = year - std::floor(year);
         const float darkness =
-            season * season * ease((1.0f - season) * 7.0f) * (1.0f + 0.4f * noise(x, bent, 3, rings, seed + 5));
+            std::pow(season, 3.0f) * ease((1.0f - season) * 7.0f) * (1.0f + 0.4f * noise(x, bent, 3, rings, seed + 5));
 
-        const float fibres = 0.035f * layeredNoise(x, bent, 6, 110, seed + 6) + 0.05f * noise(x, bent, 1, 7, seed + 9);
-        const float pore = ease((noise(x, bent, 40, 280, seed + 10) - 0.5f) * 3.0f);
+        const float fibres = 0.07f * layeredNoise(x, bent, 5, 170, seed + 6) + 0.025f * noise(x, bent, 1, 7, seed + 9);
+        const float pore = ease((noise(x, y, 36, 460, seed + 10) - 0.5f) * 3.0f);
         return (early + (late - early) * darkness) * (1.0f + fibres - pores * pore);
     }
 
@@ -117,12 +117,12 @@ int main(int argc, char** argv)
         {"aluminum.jpg", brushedMetal({196, 199, 204}, 10)},
         {"brass.jpg", brushedMetal({208, 170, 78}, 20)},
         {"mdf.jpg", fibreboard},
-        {"beech.jpg", Wood{{228, 188, 144}, {204, 156, 112}, 22, 0.03f, 0.16f, 30}},
-        {"cherry2.jpg", Wood{{194, 122, 76}, {148, 80, 46}, 16, 0.08f, 0.07f, 50}},
-        {"cherry.jpg", Wood{{178, 68, 36}, {118, 36, 22}, 12, 0.035f, 0.3f, 70}}, // padauk
-        {"pine.png", Wood{{240, 212, 158}, {192, 136, 72}, 12, 0.08f, 0.02f, 90}},
-        {"white.jpg", Wood{{242, 233, 216}, {222, 206, 180}, 18, 0.05f, 0.03f, 110}},
-        {"woodgrain.jpg", Wood{{212, 168, 112}, {146, 98, 54}, 18, 0.1f, 0.18f, 130}},
+        {"beech.jpg", Wood{{228, 188, 144}, {204, 156, 112}, 40, 0.02f, 0.16f, 30}},
+        {"cherry2.jpg", Wood{{194, 122, 76}, {148, 80, 46}, 32, 0.05f, 0.07f, 50}},
+        {"cherry.jpg", Wood{{166, 72, 40}, {118, 36, 22}, 28, 0.02f, 0.3f, 70}}, // padauk
+        {"pine.png", Wood{{240, 212, 158}, {192, 136, 72}, 22, 0.05f, 0.02f, 90}},
+        {"white.jpg", Wood{{242, 233, 216}, {222, 206, 180}, 34, 0.035f, 0.03f, 110}},
+        {"woodgrain.jpg", Wood{{212, 168, 112}, {146, 98, 54}, 34, 0.07f, 0.18f, 130}},
     };
     for (const auto& [name, material] : pictures) {
         if (!paint(material).save(folder.filePath(name), nullptr, name.endsWith(".jpg") ? kQuality : -1)) {
