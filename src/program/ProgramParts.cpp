@@ -1,12 +1,19 @@
 #include "program/ProgramParts.h"
 
+#include "app/VelmoraWindow.h"
 #include "commands/job/designtab/DesignPane.h"
+#include "commands/library/SelectToolDialog.h"
 #include "commands/simulate/SimulationWidget.h"
+#include "commands/toolpath/tab/PostDialog.h"
+#include "commands/toolpath/tab/ToolpathPane.h"
 
 WindowParts programParts()
 {
     WindowParts parts;
     parts.designTab = [](VelmoraWindow* window) { return new DesignPane(window); };
     parts.simulationView = &SimulationWidget::createFor;
+    parts.toolpathsTab = [](VelmoraWindow* window) { return new ToolpathPane(window); };
+    parts.showToolDatabase = [](VelmoraWindow* window) { selectToolDialog(window, ToolDialogUse::Manage); };
+    parts.choosePostProcessor = choosePostProcessor;
     return parts;
 }

@@ -140,7 +140,10 @@ QPointF WindowDriver::viewportPoint(QPointF scenePoint)
 /// Keeps the next press from making a double click with the last.
 void WindowDriver::letTimePass()
 {
-    m_timestamp += 2 * QApplication::doubleClickInterval();
+    // Qt remembers the last click of the test before, and would make a double click of one in the same place.
+    static int latest = 0;
+    latest = std::max(latest, m_timestamp) + 2 * QApplication::doubleClickInterval();
+    m_timestamp = latest;
 }
 
 void WindowDriver::postMouse(QWidget* widget, QEvent::Type type, QPointF point, Qt::MouseButton button,
