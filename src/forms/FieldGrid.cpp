@@ -116,6 +116,14 @@ void FieldGrid::setRowVisible(QWidget* field, bool visible)
     }
 }
 
+void FieldGrid::setRowEnabled(QWidget* field, bool enabled)
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{captionOf(field), field, unitOf(field)}) {
+        if (widget)
+            widget->setEnabled(enabled);
+    }
+}
+
 QLabel* FieldGrid::labelBeside(const QWidget* field, int column) const
 {
     for (int row = 0; row < m_rows; ++row) {

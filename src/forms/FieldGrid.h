@@ -38,6 +38,7 @@ public:
     QLabel* unitOf(const QWidget* field) const;
     /// Shows or hides a field together with its labels.
     void setRowVisible(QWidget* field, bool visible);
+    void setRowEnabled(QWidget* field, bool enabled);
 
 private:
     QLabel* labelBeside(const QWidget* field, int column) const;
