@@ -2,7 +2,7 @@
 //
 //     VELMORA_MUTATION_SECONDS=120 build/asan/bin/test_files --source-file='*MutationTest.cpp'
 //
-// An input that breaks us stays behind in its temporary folder. Keep it in data/hostile.
+// An input that breaks us stays behind in its temporary folder. Keep it as a fixture.
 
 #include "Designs.h"
 #include "files/ApplicationFile.h"
