@@ -7,7 +7,7 @@ class TwoClickForm : public SideForm {
     Q_OBJECT
 
 public:
-    /// `hint` may be empty.
+    /// The title may hold markup.
     TwoClickForm(const QString& title, const QString& firstClick, const QString& secondClick, const QString& hint);
 
     void setClickStep(bool secondIsNext);

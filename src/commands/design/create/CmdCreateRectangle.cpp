@@ -1,6 +1,6 @@
 #include "app/VelmoraApp.h"
-#include "commands/design/TwoClickCommand.h"
-#include "commands/design/TwoClickForm.h"
+#include "commands/design/create/TwoClickCommand.h"
+#include "commands/design/create/TwoClickForm.h"
 #include "elements/RectangleGeometry.h"
 
 namespace {
@@ -27,14 +27,16 @@ private:
         return RectangleGeometry::create(point, 1.0, 1.0, cornerRadius());
     }
 
-    ElementGeometryPtr shapeBetween(const Point2d& first, const Point2d& second, Variant variant) const override
+    ElementGeometryPtr shapeBetween(const Point2d& first, const Point2d& second,
+                                    Qt::KeyboardModifiers modifiers) const override
     {
-        if (variant == Variant::Usual)
+        if (!modifiers.testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier))
             return RectangleGeometry::fromCorners(first, second, cornerRadius());
         return RectangleGeometry::create(first, 2.0 * (first.x - second.x), 2.0 * (first.y - second.y), cornerRadius());
     }
 
     int parameterCount() const override { return 4; }
+    QString tooFewParametersText() const override { return tr("Command requires 4 parameters."); }
 
     ElementGeometryPtr shapeFromParameters(const CadCommandContext& context) const override
     {

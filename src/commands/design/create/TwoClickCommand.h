@@ -1,7 +1,6 @@
 #pragma once
 
-#include "commands/framework/CadCommandUtils.h"
-#include "commands/framework/CadInteractiveCommand.h"
+#include "commands/design/create/DrawingCommand.h"
 #include "geometry/Point2d.h"
 
 #include <QPointer>
@@ -10,42 +9,31 @@ class TwoClickForm;
 
 /// The base of the commands that draw a shape with two clicks, or make it at once from their parameters.
 /// The first click adds the element, which then follows the pointer; the second puts it on the undo history.
-class TwoClickCommand : public CadInteractiveCommand {
+class TwoClickCommand : public DrawingCommand {
     Q_OBJECT
 
 public:
-    TwoClickCommand() : CadInteractiveCommand(Mode::Modal) {}
-
-    void endCommand() override;
     bool onEnterPressed() override { return true; }
-    bool onEscapePressed() override;
 
 protected:
-    /// Alternative is asked for by holding Shift or Ctrl.
-    enum class Variant { Usual, Alternative };
-
     virtual TwoClickForm* createForm() const = 0;
     /// What the first click shows.
     virtual ElementGeometryPtr seedAt(const Point2d& point) const = 0;
-    virtual ElementGeometryPtr shapeBetween(const Point2d& first, const Point2d& second, Variant variant) const = 0;
-    /// For a run with parameters: how many it needs at least, and what they describe.
+    virtual ElementGeometryPtr shapeBetween(const Point2d& first, const Point2d& second,
+                                            Qt::KeyboardModifiers modifiers) const = 0;
+    /// For a run with parameters: how many it needs at least, the complaint about fewer, and what they describe.
     virtual int parameterCount() const = 0;
+    virtual QString tooFewParametersText() const = 0;
     virtual ElementGeometryPtr shapeFromParameters(const CadCommandContext& context) const = 0;
 
     Result doRunCommand(VelmoraWindow* window, CADDoc* doc, const CadCommandContext& context) override;
-    void afterRun() override;
-
-    void snapEvent(CADMouseEvent& event) override;
     bool handleHover(CADMouseEvent& event) override;
     bool handleClick(CADMouseEvent& event) override;
 
 private:
     Result createFromParameters(const CadCommandContext& context);
     void follow(const CADMouseEvent& event);
-    void removeUnfinishedShape();
 
     QPointer<TwoClickForm> m_form;
     Point2d m_firstPoint;
-    /// Empty before the first click and after the second.
-    CadCommandUtils::CreatedElement m_shape;
 };

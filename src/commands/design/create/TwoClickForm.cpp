@@ -1,4 +1,4 @@
-#include "commands/design/TwoClickForm.h"
+#include "commands/design/create/TwoClickForm.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,8 +8,8 @@ TwoClickForm::TwoClickForm(const QString& title, const QString& firstClick, cons
     : SideForm(title), m_firstClick(addText(firstClick, "clickOneLabel")),
       m_secondClick(addText(secondClick, "clickTwoLabel"))
 {
-    if (!hint.isEmpty())
-        addText(hint, "label")->setContentsMargins(0, 8, 0, 0);
+    findChild<QLabel*>("title")->setTextFormat(Qt::RichText);
+    addText(hint, "label")->setContentsMargins(0, 8, 0, 0);
     connect(addButton(tr("Done"), "doneButton"), &QPushButton::clicked, this, &TwoClickForm::doneClicked);
     setClickStep(false);
 }
