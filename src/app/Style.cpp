@@ -111,6 +111,8 @@ void applyIdentityAndStyle()
     QApplication::setApplicationName("Velmora");
     QApplication::setOrganizationName("Brantle");
     QApplication::setApplicationVersion(BuildInfo::version());
+    QApplication::setDesktopFileName("velmora");
+    QApplication::setWindowIcon(QIcon(":/desktop/velmora.svg"));
 
     QApplication::setStyle(new VelmoraStyle);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
