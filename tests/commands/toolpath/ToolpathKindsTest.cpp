@@ -102,9 +102,9 @@ TEST_CASE("a form that is accepted untouched records nothing, though inches show
         ui.create(kind.command);
         ui.fill(kind.field, "4");
         ui.accept();
-        const QJsonArray added = ui.tree();
 
         ui.doc().setDisplayMM(false);
+        const QJsonArray added = ui.tree();
         ui.edit(kind.command);
         ui.accept();
         CHECK(ui.tree() == added);

@@ -23,7 +23,6 @@ void pickLibraryTool(ToolpathForms& ui, const QString& word)
     ui.clickOn("selectToolButton");
     auto* tree = ui.find<QTreeWidget>("treeWidget");
     QList<QTreeWidgetItem*> tools = tree->findItems(word, Qt::MatchContains | Qt::MatchRecursive);
-    tools.removeIf([](const QTreeWidgetItem* item) { return item->childCount() > 0; });
     REQUIRE_FALSE(tools.isEmpty());
     tree->setCurrentItem(tools.first());
     ui.clickOn("selectButton");
@@ -105,7 +104,7 @@ TEST_CASE("a library tool brings its feeds and a peck, and a drilled depth is wh
     ui.fill("maxDepth", "2*3");
     ui.clickOn("editTool");
     CHECK_FALSE(ui.shows("stepover"));
-    pickLibraryTool(ui, "End");
+    pickLibraryTool(ui, "End Mill (");
     ui.accept();
     ui.accept();
 
@@ -161,6 +160,7 @@ TEST_CASE("a cutout clamps its tab sizes every time, and shows a new name at onc
     CHECK(ui.text("tabWidth") == "1.0000");
     ui.accept();
     CHECK(ui.toolpath<CutoutToolpath>().parameters().tabWidth == 25.4);
+    CHECK(ui.toolpath<CutoutToolpath>().parameters().cutDepth == Approx(ui.doc().thickness()).epsilon(1e-9));
 }
 
 TEST_CASE("the two parts of a V-carving are added, edited and undone together")
@@ -203,7 +203,7 @@ TEST_CASE("a V-carving insists on a V-bit, and warns of one for its pocket")
     ui.create("AdvancedVcarveToolpath");
 
     ui.clickOn("selectTool2");
-    pickLibraryTool(ui, "End");
+    pickLibraryTool(ui, "End Mill (");
     CHECK(ui.dismissMessage() == "This toolpath requires a V-cutter for proper operation.");
     CHECK(ui.text("toolLabel") == narrowVee.displayName());
     ui.cancel();
@@ -212,7 +212,7 @@ TEST_CASE("a V-carving insists on a V-bit, and warns of one for its pocket")
     for (const char* reply : {"No", "Yes"}) {
         CHECK(ui.text("tool1Label") == VelmoraApp::defaultTool().displayName());
         ui.clickOn("selectTool1");
-        pickLibraryTool(ui, "V-Bit");
+        pickLibraryTool(ui, "Vee (");
         CHECK(ui.text("stepover") == "0.200");
         ui.accept();
         CHECK(ui.message().startsWith("Bad Tool Selected"));

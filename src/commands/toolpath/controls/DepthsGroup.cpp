@@ -12,6 +12,12 @@
 
 #include <cmath>
 
+namespace {
+
+constexpr int PictureGap = 6;
+
+} // namespace
+
 DepthsGroup::DepthsGroup(const QString& title, const QString& picturePath, const Field& start, const Field& end,
                          const CADDoc* doc)
     : QGroupBox(title), m_doc(doc), m_picture(named<QLabel>("image")), m_fields(new FieldGrid)
@@ -20,6 +26,7 @@ DepthsGroup::DepthsGroup(const QString& title, const QString& picturePath, const
     setPicture(m_picture, picturePath);
     auto* row = new QHBoxLayout(this);
     row->addWidget(m_picture, 0, Qt::AlignTop);
+    row->addSpacing(PictureGap);
     row->addLayout(m_fields, 1);
     m_start = addDepth(start, 0.0);
     m_end = addDepth(end, std::abs(doc->thickness()));

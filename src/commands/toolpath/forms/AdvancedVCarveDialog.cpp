@@ -71,13 +71,11 @@ void AdvancedVCarveDialog::hidePocketOptions()
 {
     m_pocketEnabled->hide();
     m_pocketsFirst->hide();
-    adjustSize();
 }
 
 void AdvancedVCarveDialog::hidePocketTool()
 {
     m_pocketTool->hide();
-    adjustSize();
 }
 
 bool AdvancedVCarveDialog::approvePocketTool(const vlTool& tool)

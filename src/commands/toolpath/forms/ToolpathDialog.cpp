@@ -17,6 +17,7 @@ ToolpathDialog::ToolpathDialog(QWidget* parent, CADDoc* doc, IToolpath* toolpath
     : QDialog(parent), m_doc(doc), m_read(doc), m_toolpath(toolpath), m_layout(new QVBoxLayout(this))
 {
     setWindowTitle(title);
+    // The size is left until it is shown, since a command may still hide parts.
     setMinimumWidth(DialogWidth);
 }
 
@@ -58,7 +59,6 @@ void ToolpathDialog::addButtons()
 {
     m_layout->addStretch();
     m_layout->addWidget(makeDialogButtons(this));
-    prepareDialog(this);
 }
 
 void ToolpathDialog::done(int result)
