@@ -221,3 +221,26 @@ TEST_CASE("a V-carving insists on a V-bit, and warns of one for its pocket")
     ui.accept();
     CHECK(ui.dismissMessage() == "Vee tool angle cannot be more acute than the pocket tool.");
 }
+
+TEST_CASE("a tool that comes without a feed rate has to be given one")
+{
+    ToolpathForms ui;
+    vlTool tool = VelmoraApp::defaultTool();
+    tool.setReadOnly(false);
+    tool.setSlotFeedrate(0.0);
+    tool.setSurfacingFeedrate(0.0);
+    VelmoraApp::instance()->setLastTool(tool);
+
+    for (const auto& [command, button] :
+         {std::pair{"TextureToolpath", "editToolButton"}, {"CutoutToolpath", "editTool"}}) {
+        ui.create(command);
+        ui.accept();
+        CHECK(ui.dismissMessage().startsWith("The feed rate"));
+        ui.clickOn(button);
+        ui.fill("feedRate", "500");
+        ui.accept();
+        ui.accept();
+        CHECK(ui.activeCommand().isEmpty());
+        CHECK(ui.manager().allToolpaths().last()->tool().diameter() == tool.diameter());
+    }
+}

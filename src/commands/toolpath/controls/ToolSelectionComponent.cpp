@@ -1,5 +1,6 @@
 #include "commands/toolpath/controls/ToolSelectionComponent.h"
 
+#include "forms/MessageBoxes.h"
 #include "forms/Widgets.h"
 
 #include <QBoxLayout>
@@ -32,6 +33,17 @@ void ToolSelectionComponent::setToolEnabled(bool enabled)
 {
     m_label->setEnabled(enabled);
     m_button->setEnabled(enabled);
+}
+
+bool ToolSelectionComponent::checkRates()
+{
+    const ToolSpeeds& speeds = m_settings->speeds;
+    const bool inUse = m_button->isEnabled() && m_button->isVisibleTo(window());
+    if (!inUse || (speeds.feedrate > 0.0 && speeds.plungerate > 0.0))
+        return true;
+    m_button->setFocus();
+    showError(window(), tr("The feed rate and the plunge rate must be greater than 0. Edit the tool to set them."));
+    return false;
 }
 
 void ToolSelectionComponent::editTool()

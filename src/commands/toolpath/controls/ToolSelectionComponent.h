@@ -27,6 +27,9 @@ public:
     /// Switches the name and the button, but nothing else that the form has put into the group.
     void setToolEnabled(bool enabled);
 
+    /// A tool can bring a rate of 0 that the tool dialog has never seen. Tells the user of it, and is then false.
+    bool checkRates();
+
     ToolDialogOptions options;
     /// Asked, when set, after the tool dialog was accepted. False discards what was entered there.
     std::function<bool(const vlTool&)> approve;

@@ -7,7 +7,7 @@ class DepthsGroup;
 class QCheckBox;
 class QComboBox;
 
-/// The settings of a cutout toolpath. It refuses nothing: tab sizes are clamped, and the calculation reports the rest.
+/// The settings of a cutout toolpath. It refuses no field: tab sizes are clamped, and the calculation reports the rest.
 class CutoutToolpathDialog : public ToolpathDialog {
     Q_OBJECT
 

@@ -7,6 +7,8 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DialogWidth = 420;
@@ -64,7 +66,8 @@ void ToolpathDialog::addButtons()
 void ToolpathDialog::done(int result)
 {
     if (result == Accepted) {
-        if (!validate())
+        if (!validate() ||
+            !std::ranges::all_of(findChildren<ToolSelectionComponent*>(), &ToolSelectionComponent::checkRates))
             return;
         store();
         m_toolpath->setName(m_name->text());

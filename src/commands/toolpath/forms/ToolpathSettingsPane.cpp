@@ -87,7 +87,7 @@ void ToolpathSettingsPane::updateWidgets()
 
 void ToolpathSettingsPane::accept()
 {
-    if (!validate())
+    if (!validate() || !m_tool->checkRates())
         return;
     toolpathName = m_name->text();
     selection = m_vectors->selection();
