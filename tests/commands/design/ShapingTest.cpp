@@ -1,12 +1,9 @@
-#include "commands/framework/CadCommandEx.h"
+#include "commands/design/DesignWindow.h"
 #include "document/ToolpathLinks.h"
 #include "support/Shapes.h"
 #include "support/model/Toolpaths.h"
 #include "support/model/Vectors.h"
-#include "support/ui/WindowDriver.h"
 #include "toolpaths/kinds/ContourToolpath.h"
-#include "view/CADView.h"
-#include "view/TempItem.h"
 #include "view/TempMarkerItem.h"
 
 #include <numbers>
@@ -17,46 +14,11 @@ using doctest::Approx;
 using std::numbers::pi;
 using namespace vectors;
 
-/// A window with the given vectors in its design, all selected.
-struct Shaping : WindowDriver {
-    explicit Shaping(const ElementList& vectors) : inputs(vectors)
-    {
-        doc().setDisplayMM(true);
-        doc().addElements(inputs);
-        select(inputs);
-    }
-
-    ElementGeometryPtr shape(int index) const { return doc().elements().at(index)->geometry(); }
-
-    template <class Item>
-    QList<Item*> shown() const
-    {
-        QList<Item*> found;
-        for (QGraphicsItem* item : view().scene()->items()) {
-            if (auto* match = dynamic_cast<Item*>(item))
-                found.append(match);
-        }
-        return found;
-    }
-
-    QRectF previewBox() const
-    {
-        QRectF box;
-        for (const TempItem* item : shown<TempItem>())
-            box |= item->outline().boundingRect();
-        return box;
-    }
-
-    bool offers(const QString& name) { return window().commandManager().find(name)->canRun(&window(), &doc(), {name}); }
-
-    const ElementList inputs;
-};
-
 } // namespace
 
 TEST_CASE("a boolean previews each operation, follows a nudge, and undoes with the toolpath links")
 {
-    Shaping ui({rectangle(20, 20, 100, 100), rectangle(70, 70, 100, 100)});
+    DesignWindow ui({rectangle(20, 20, 100, 100), rectangle(70, 70, 100, 100)});
     addToolpath<ContourToolpath>(ui.doc(), ui.inputs);
     const auto links = toolpathUuidsOf(&ui.doc(), ui.inputs);
     ui.doc().setGridSpacing(10.0);
@@ -83,7 +45,7 @@ TEST_CASE("a boolean previews each operation, follows a nudge, and undoes with t
 
 TEST_CASE("three shapes can be welded or subtracted only, and Cancel leaves them alone")
 {
-    Shaping ui({circle({50, 50}, 30), circle({90, 50}, 30), circle({130, 50}, 30)});
+    DesignWindow ui({circle({50, 50}, 30), circle({90, 50}, 30), circle({130, 50}, 30)});
     CHECK(ui.offers("BooleanWeld"));
     CHECK(ui.offers("BooleanSubtraction"));
     CHECK(!ui.offers("BooleanUnion"));
@@ -97,7 +59,7 @@ TEST_CASE("three shapes can be welded or subtracted only, and Cancel leaves them
 
 TEST_CASE("an outline that cannot be combined is reported, and stays")
 {
-    Shaping ui({rectangle(0, 0, 20, 20), rectangle(10, 10, 1e10, 20)});
+    DesignWindow ui({rectangle(0, 0, 20, 20), rectangle(10, 10, 1e10, 20)});
     ui.run("BooleanUnion");
     ui.clickOn("OK");
     CHECK(ui.dismissMessage().startsWith("BooleanUnion failed"));
@@ -106,7 +68,7 @@ TEST_CASE("an outline that cannot be combined is reported, and stays")
 
 TEST_CASE("Join asks about gaps that a pixel hides, and undoes with the toolpath links")
 {
-    Shaping ui({polyline({{0, 0}, {50, 0}}), polyline({{50.1, 0}, {90, 30}})});
+    DesignWindow ui({polyline({{0, 0}, {50, 0}}), polyline({{50.1, 0}, {90, 30}})});
     addToolpath<ContourToolpath>(ui.doc(), ui.inputs);
     const auto links = toolpathUuidsOf(&ui.doc(), ui.inputs);
     REQUIRE(ui.view().pixelSize() > 0.11);
@@ -126,7 +88,7 @@ TEST_CASE("Join asks about gaps that a pixel hides, and undoes with the toolpath
 
 TEST_CASE("an offset follows the typing, refuses a distance out of range, and remembers what was applied")
 {
-    Shaping ui({rectangle(40, 40, 100, 50)});
+    DesignWindow ui({rectangle(40, 40, 100, 50)});
     ui.run("Offset");
     CHECK(ui.previewBox() == QRectF(46, 46, 88, 38));
 
@@ -154,7 +116,7 @@ TEST_CASE("an offset follows the typing, refuses a distance out of range, and re
 
 TEST_CASE("fillets are applied by clicks, undone and redone inside the run, and kept or cancelled together")
 {
-    Shaping ui({rectangle(40, 40, 150, 100)});
+    DesignWindow ui({rectangle(40, 40, 150, 100)});
     const ElementGeometryPtr original = ui.shape(0);
     ui.run("Fillet");
     CHECK(ui.text("numNodes") == "4 Valid corners found");
@@ -189,7 +151,7 @@ TEST_CASE("fillets are applied by clicks, undone and redone inside the run, and 
 
 TEST_CASE("Smooth replaces the vectors once its radius is valid")
 {
-    Shaping ui({polyline(shapes::star({120, 120}, 100, 50)), rectangle(10, 240, 200, 8)});
+    DesignWindow ui({polyline(shapes::star({120, 120}, 100, 50)), rectangle(10, 240, 200, 8)});
     ui.run("Smooth");
     CHECK(ui.text("numNodes") == "1 Valid vector found");
     ui.screenshot("smooth");
@@ -216,7 +178,7 @@ TEST_CASE("Smooth replaces the vectors once its radius is valid")
 
 TEST_CASE("RebuildCurve refits paths and nothing else")
 {
-    Shaping ui({polyline(shapes::disc({50, 50}, 30, 1000)), rectangle(0, 0, 10, 10)});
+    DesignWindow ui({polyline(shapes::disc({50, 50}, 30, 1000)), rectangle(0, 0, 10, 10)});
     const ElementGeometryPtr box = ui.shape(1);
     ui.run("RebuildCurve");
     CHECK(ui.shape(0)->firstPath().size() < 20);
@@ -227,7 +189,7 @@ TEST_CASE("RebuildCurve refits paths and nothing else")
 
 TEST_CASE("the region builder turns picked faces into vectors")
 {
-    Shaping ui({circle({100, 100}, 60), circle({160, 100}, 60), polyline({{190, 20}, {190, 190}})});
+    DesignWindow ui({circle({100, 100}, 60), circle({160, 100}, 60), polyline({{190, 20}, {190, 190}})});
     ui.run("RegionBuilder");
     ui.answer("Yes");
     ui.setChecked("deleteOriginals", true);
@@ -255,7 +217,7 @@ TEST_CASE("the region builder turns picked faces into vectors")
 
 TEST_CASE("trims stay as separate steps after OK, and leave no trace after Cancel")
 {
-    Shaping ui({rectangle(40, 40, 150, 100), polyline({{100, 10}, {100, 200}})});
+    DesignWindow ui({rectangle(40, 40, 150, 100), polyline({{100, 10}, {100, 200}})});
     ui.run("Trim");
     ui.click({195, 195});
     ui.click({100, 180});
@@ -287,7 +249,7 @@ TEST_CASE("trims stay as separate steps after OK, and leave no trace after Cance
 
 TEST_CASE("the shaping commands say what they lack")
 {
-    Shaping ui({rectangle(0, 0, 10, 10)});
+    DesignWindow ui({rectangle(0, 0, 10, 10)});
     ui.run("Trim");
     CHECK(ui.dismissMessage() == "There were no intersections found between the selected vectors.");
 
