@@ -3,8 +3,8 @@
 #include "app/VelmoraWindow.h"
 #include "document/CADDoc.h"
 #include "document/DocActions.h"
+#include "document/ToolpathLinks.h"
 #include "foundation/Log.h"
-#include "toolpaths/ToolpathManager.h"
 #include "view/CADView.h"
 
 #include <fmt/format.h>
@@ -93,13 +93,7 @@ void ClipboardHandler::cut(const ElementList& elements)
 
 void ClipboardHandler::writeClipboard(const ElementList& elements, ClipboardDocument::Operation operation)
 {
-    const ToolpathList toolpaths = m_window.document()->toolpathManager()->allToolpaths();
-    QList<QStringList> toolpathIds;
-    for (const DocElementExPtr& element : elements) {
-        QStringList& ids = toolpathIds.emplace_back();
-        for (const ToolpathPtr& toolpath : toolpathsUsingElement(toolpaths, element->id()))
-            ids.append(toolpath->uuid());
-    }
+    const QList<QStringList> toolpathIds = toolpathUuidsOf(m_window.document(), elements);
     const QJsonArray entries = ClipboardDocument::clipboardEntries(elements, toolpathIds);
     auto* data = new QMimeData;
     data->setData(ClipboardDocument::mimeType, ClipboardDocument::encode(entries, operation));

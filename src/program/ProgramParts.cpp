@@ -3,6 +3,7 @@
 #include "app/VelmoraWindow.h"
 #include "commands/job/designtab/DesignPane.h"
 #include "commands/library/SelectToolDialog.h"
+#include "commands/job/files/DesignFiles.h"
 #include "commands/simulate/SimulationWidget.h"
 #include "commands/toolpath/tab/PostDialog.h"
 #include "commands/toolpath/tab/ToolpathPane.h"
@@ -15,5 +16,8 @@ WindowParts programParts()
     parts.toolpathsTab = [](VelmoraWindow* window) { return new ToolpathPane(window); };
     parts.showToolDatabase = [](VelmoraWindow* window) { selectToolDialog(window, ToolDialogUse::Manage); };
     parts.choosePostProcessor = choosePostProcessor;
+    parts.openFile = &DesignFiles::openFile;
+    parts.importSvgText = &DesignFiles::importSvgText;
+    parts.exportSvg = &DesignFiles::exportSvg;
     return parts;
 }
