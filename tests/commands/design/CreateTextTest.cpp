@@ -181,7 +181,7 @@ TEST_CASE("a text without outlines converts to nothing, and is still recorded")
 {
     WindowDriver ui;
     const DocElementExPtr text = addText(ui, "Fir");
-    ui.run("CreateText");
+    ui.doubleClick(textOf(text).outlines().first().first());
     ui.fill("text", " ");
     ui.clickOn("convertToCurves");
     ui.menu("Edit", "Undo");

@@ -260,3 +260,17 @@ TEST_CASE("the cutter access overlay follows the outline, and its options outlas
     ui.settle();
     CHECK(overlayBox(ui).isEmpty());
 }
+
+TEST_CASE("J joins the edited vectors, and the editor goes on with the result")
+{
+    WindowDriver ui;
+    startEditing(ui,
+                 {PathGeometry::fromPoints({{20, 20}, {120, 20}}), PathGeometry::fromPoints({{120, 20}, {120, 90}})});
+    ui.press("J");
+    ui.answer("No");
+    REQUIRE(ui.doc().elements().size() == 1);
+
+    ui.drag({120, 20}, {150, 10}, Freely);
+    CHECK(hasNodeAt(ui.doc().elements().first(), 150, 10));
+    CHECK(ui.activeCommand() == "EditNode");
+}
