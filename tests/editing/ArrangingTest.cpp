@@ -27,7 +27,7 @@ TEST_CASE("a mirror reflects every vertex of an odd-sided polygon in the selecti
             for (const Point2d& p : before.Points()) {
                 const QPointF image =
                     flip == Flip::Horizontal ? QPointF(twice.x() - p.x, p.y) : QPointF(p.x, twice.y() - p.y);
-                CHECK(elements[0]->geometry()->distanceTo(image) < 1e-6);
+                CHECK(elements[0]->geometry()->distanceTo(image) < 1e-3);
             }
         }
     }

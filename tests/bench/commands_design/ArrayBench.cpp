@@ -18,6 +18,8 @@ void edit_array(benchmark::State& state)
     view.fitToJob();
     const ElementList sources{vectors::circle({1, 1}, 0.75)};
     doc.addElements(sources);
+    QCoreApplication::processEvents();
+    view.grab();
 
     for (auto _ : state) {
         const ArrayPlan plan = planLinearArray(sources, {100, 100, 2.0, 2.0, 0.0, 0.0, false, {}});

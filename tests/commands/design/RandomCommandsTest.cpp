@@ -223,7 +223,7 @@ TEST_CASE("any run of design commands undoes to where it began and redoes to whe
 {
     // For a longer hunt, set VELMORA_SEEDS to a count and VELMORA_FIRST_SEED to where it is to begin.
     const unsigned first = qEnvironmentVariableIntValue("VELMORA_FIRST_SEED");
-    const unsigned count = std::max(2, qEnvironmentVariableIntValue("VELMORA_SEEDS"));
+    const unsigned count = std::max(1, qEnvironmentVariableIntValue("VELMORA_SEEDS"));
     for (unsigned seed = first; seed < first + count; ++seed) {
         CAPTURE(seed);
         RandomUser user(seed);

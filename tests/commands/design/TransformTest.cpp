@@ -74,6 +74,8 @@ TEST_CASE("Move puts the anchor where it is typed, and leaves the other axis exa
 
     ui.fill("yValue", "6000");
     CHECK(ui.dismissMessage() == "'Y' must be between -5000.000 and 5000.000 mm");
+    ui.perform([&] { ui.find("yValue")->setFocus(); });
+    ui.press("Ctrl+A");
     ui.type("50");
     ui.clickOn("apply");
     CHECK(ui.box() == QRectF(-40, 10, 60, 40));
@@ -138,7 +140,8 @@ TEST_CASE("Scale drags a handle against the opposite one, and never down to noth
     ui.drag({40, 40}, {100, 50}, Qt::AltModifier);
     CHECK(ui.box() == QRectF(100, 60, 60, 20));
     ui.drag({160, 80}, {100, 60}, Qt::AltModifier);
-    CHECK(ui.shape(0)->width() == doctest::Approx(60e-6).scale(0).epsilon(0.01));
+    const path speck = ui.shape(0)->firstPath();
+    CHECK((speck.at(1).end.x - speck.startPoint().x) * 1e6 == doctest::Approx(60));
 }
 
 TEST_CASE("Scale applies typed sizes about the common centre, and ignores factors that make no sense")
