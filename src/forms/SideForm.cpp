@@ -5,12 +5,49 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
 constexpr int Margin = 12;
+
+/// Asks for the full height of its widget, and scrolls only when it is given less.
+class BodyArea : public QScrollArea {
+public:
+    explicit BodyArea(QLayout* body)
+    {
+        auto* content = new QWidget;
+        content->setLayout(body);
+        setWidget(content);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = widget()->sizeHint();
+        return {hint.width(), widget()->hasHeightForWidth() ? widget()->heightForWidth(width()) : hint.height()};
+    }
+
+    QSize minimumSizeHint() const override { return {widget()->minimumSizeHint().width(), 0}; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+            updateGeometry();
+        return QScrollArea::event(event);
+    }
+
+    // Left to itself it would swallow the arrow keys that a form may want.
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
 
 } // namespace
 
@@ -22,15 +59,27 @@ SideForm::SideForm(const QString& title, QWidget* parent)
     m_title->setWordWrap(true);
     m_buttons->addStretch();
 
+    auto* heading = new QHBoxLayout;
+    heading->setContentsMargins(Margin, 0, Margin, 0);
+    heading->addWidget(m_title);
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Margin, 0, Margin, Margin);
+    layout->setContentsMargins(0, 0, 0, Margin);
     layout->setSpacing(Margin);
-    layout->addWidget(m_title);
-    layout->addLayout(m_body);
+    layout->addLayout(heading);
+    layout->addWidget(new BodyArea(m_body));
     layout->addLayout(m_buttons);
     layout->addStretch(1);
+    m_body->setContentsMargins(Margin, 0, Margin, 0);
     m_body->setSpacing(8);
+    m_buttons->setContentsMargins(Margin, 0, Margin, 0);
     m_buttons->setSpacing(6);
+}
+
+// The pane around the form would otherwise give it its full height, and scroll the buttons out of sight.
+int SideForm::heightForWidth(int) const
+{
+    return minimumSizeHint().height();
 }
 
 void SideForm::setTitle(const QString& title)

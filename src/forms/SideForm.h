@@ -11,7 +11,7 @@ class QPushButton;
 class QVBoxLayout;
 
 /// The frame of a form that a command docks beside the view: a title, a body, and a row of buttons right below it.
-/// A subclass fills it from top to bottom in its constructor.
+/// In a low window only the body scrolls. A subclass fills it from top to bottom in its constructor.
 class SideForm : public QWidget {
     Q_OBJECT
 
@@ -19,6 +19,7 @@ public:
     explicit SideForm(const QString& title, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    int heightForWidth(int width) const override;
 
     QVBoxLayout* body() const { return m_body; }
     /// A paragraph that wraps.
