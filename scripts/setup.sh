@@ -15,7 +15,7 @@ packages=(
     # fonts
     fonts-roboto-unhinted fonts-font-awesome fonts-dejavu-core
     # tests and benchmarks
-    doctest-dev libbenchmark-dev xvfb xdotool
+    doctest-dev libbenchmark-dev xvfb xdotool poppler-utils
     "$@"
 )
 

@@ -93,27 +93,27 @@ QColor ElementItem::color() const
     return m_open ? OpenVectorColor : QColor(m_layerColor);
 }
 
-void ElementItem::paint(QPainter& painter, double pixelSize) const
+void ElementItem::paint(QPainter& painter, double pixelSize, double dotsPerPixel) const
 {
     const bool detailed = std::max(m_extent.width(), m_extent.height()) >= SmallestDetailedPixels * pixelSize;
-    const double width = detailed && (isSelected() || m_open) ? 2.0 : 1.0;
+    const double width = dotsPerPixel * (detailed && (isSelected() || m_open) ? 2.0 : 1.0);
     const Qt::PenStyle style = detailed && m_selection == Selection::Primary ? Qt::DotLine : Qt::SolidLine;
     const QPen& current = painter.pen();
     if (!current.isCosmetic() || current.color() != color() || current.widthF() != width || current.style() != style)
         painter.setPen(cosmeticPen(color(), width, style));
     painter.drawPath(m_geometry->painterPath());
     if (detailed)
-        paintMarks(painter, pixelSize);
+        paintMarks(painter, pixelSize, dotsPerPixel);
 }
 
-void ElementItem::paintMarks(QPainter& painter, double pixelSize) const
+void ElementItem::paintMarks(QPainter& painter, double pixelSize, double dotsPerPixel) const
 {
     for (const QPointF& end : m_geometry->endPoints())
         painter.fillRect(squareAround(end, EndMarkPixels * pixelSize), color());
 
     for (const GeometryTab& tab : m_geometry->tabs()) {
         const QRectF square = squareAround(toQPointF(tab.pos), TabMarkPixels * pixelSize);
-        painter.setPen(cosmeticPen(TabColor, 1.5));
+        painter.setPen(cosmeticPen(TabColor, 1.5 * dotsPerPixel));
         painter.drawRect(square);
         painter.drawLine(square.topLeft(), square.bottomRight());
         painter.drawLine(square.bottomLeft(), square.topRight());

@@ -34,14 +34,15 @@ public:
     bool touches(const QRectF& rect) const;
 
     /// Marks have their size at `pixelSize` millimetres per pixel. Leaves the painter's pen changed.
-    void paint(QPainter& painter, double pixelSize) const;
+    /// On a printer, a pixel takes several of the device's dots.
+    void paint(QPainter& painter, double pixelSize, double dotsPerPixel = 1.0) const;
 
     /// How far the pen and the marks can reach beyond the outline.
     static constexpr double MarginPixels = 10.0;
 
 private:
     QColor color() const;
-    void paintMarks(QPainter& painter, double pixelSize) const;
+    void paintMarks(QPainter& painter, double pixelSize, double dotsPerPixel) const;
 
     DocElementExPtr m_element;
     ElementGeometryPtr m_geometry;

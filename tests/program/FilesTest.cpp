@@ -144,6 +144,17 @@ TEST_CASE("a file that cannot be read is named, and the open design stays")
     }
 }
 
+TEST_CASE("opening a design shows its notes")
+{
+    WindowDriver ui(programParts());
+    ui.doc().setNotes({"Clamp at both ends", true});
+    saveAs(ui, "sign.vld");
+    open(ui, "sign.vld");
+    CHECK(ui.activeCommand() == "Notes");
+    ui.answer("OK");
+    CHECK_FALSE(ui.doc().needsSave());
+}
+
 TEST_CASE("SVG is opened and pasted, with a warning about its text")
 {
     WindowDriver ui(programParts());

@@ -60,6 +60,8 @@ WindowDriver::WindowDriver(WindowParts parts)
 WindowDriver::~WindowDriver()
 {
     stop();
+    // A program that a later test starts would otherwise wait for this process to say what it has copied.
+    QGuiApplication::clipboard()->clear();
     qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
 }
 

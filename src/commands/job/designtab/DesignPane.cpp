@@ -3,6 +3,7 @@
 #include "app/VelmoraWindow.h"
 #include "commands/job/designtab/CommandButtons.h"
 #include "commands/job/designtab/ShapeProperties.h"
+#include "commands/job/layers/LayerPanel.h"
 #include "document/CADDoc.h"
 
 #include <QBoxLayout>
@@ -67,7 +68,7 @@ DesignPane::DesignPane(VelmoraWindow* window) : m_doc(window->document()), m_sha
     auto* layout = new QVBoxLayout(content);
     addCommandButtons(layout, window);
     layout->addWidget(m_shape);
-    layout->addStretch();
+    layout->addWidget(new LayerPanel(window), 1);
     setWidget(content);
 
     // A drag of many elements signals once for each of them.
