@@ -2,6 +2,7 @@
 
 #include "cad2d/path.h"
 
+#include "cad2d/EllipticalArc.h"
 #include "foundation/Log.h"
 
 #include <algorithm>
@@ -22,32 +23,9 @@ constexpr double CircleHandle = 0.5522847498;
 /// The line that the log names for a join; fixed, so that logs of different versions compare.
 constexpr int AppendFixmeLine = 2090;
 
-struct EllipticalArc {
-    Point2d centre;
-    double rx = 0.0;
-    double ry = 0.0;
-    double rotation = 0.0; ///< all angles in radians
-    double start = 0.0;
-    double sweep = 0.0;
-};
-
-Point2d rotated(const Point2d& vector, double radians)
-{
-    const double cos = std::cos(radians);
-    const double sin = std::sin(radians);
-    return {vector.x * cos - vector.y * sin, vector.x * sin + vector.y * cos};
-}
-
 /// Appends the arc as equal cubics of at most a quarter turn.
 void appendArc(path& target, const EllipticalArc& arc)
 {
-    const auto point = [&](double angle) {
-        return arc.centre + rotated({arc.rx * std::cos(angle), arc.ry * std::sin(angle)}, arc.rotation);
-    };
-    const auto tangent = [&](double angle) {
-        return rotated({-arc.rx * std::sin(angle), arc.ry * std::cos(angle)}, arc.rotation);
-    };
-
     const double quarters = std::abs(arc.sweep) / QuarterTurn;
     const int pieces = quarters > 1.0 ? static_cast<int>(std::ceil(quarters)) : 1;
     const double step = arc.sweep / pieces;
@@ -55,7 +33,8 @@ void appendArc(path& target, const EllipticalArc& arc)
     for (int piece = 0; piece < pieces; ++piece) {
         const double from = arc.start + piece * step;
         const double to = arc.start + (piece + 1) * step;
-        target.cubicTo(point(to), point(from) + tangent(from) * handle, point(to) - tangent(to) * handle);
+        target.cubicTo(arc.pointAt(to), arc.pointAt(from) + arc.tangentAt(from) * handle,
+                       arc.pointAt(to) - arc.tangentAt(to) * handle);
     }
 }
 
@@ -73,36 +52,6 @@ double sweepBetween(double from, double to, path::Turn turn)
     else if (turn == path::Turn::CounterClockwise && from > to)
         sweep += FullTurn;
     return std::abs(std::abs(sweep) - QuarterTurn) < QuarterTurnSnap ? std::copysign(QuarterTurn, sweep) : sweep;
-}
-
-/// The conversion from end points to a centre that SVG 1.1 describes in its appendix F.6.
-EllipticalArc centredArc(const Point2d& from, const Point2d& to, EllipticalArc arc, bool largeArc, bool sweep)
-{
-    const Point2d half = rotated((from - to) / 2.0, -arc.rotation);
-    const double reach = half.x * half.x / (arc.rx * arc.rx) + half.y * half.y / (arc.ry * arc.ry);
-    if (reach > 1.0) {
-        arc.rx *= std::sqrt(reach);
-        arc.ry *= std::sqrt(reach);
-    }
-
-    const double rx2 = arc.rx * arc.rx;
-    const double ry2 = arc.ry * arc.ry;
-    const double divisor = rx2 * half.y * half.y + ry2 * half.x * half.x;
-    double factor = divisor > 0.0 ? std::sqrt(std::max(0.0, (rx2 * ry2 - divisor) / divisor)) : 0.0;
-    if (largeArc == sweep)
-        factor = -factor;
-    const Point2d centre(factor * arc.rx * half.y / arc.ry, -factor * arc.ry * half.x / arc.rx);
-    arc.centre = rotated(centre, arc.rotation) + (from + to) / 2.0;
-
-    const Point2d u((half.x - centre.x) / arc.rx, (half.y - centre.y) / arc.ry);
-    const Point2d v((-half.x - centre.x) / arc.rx, (-half.y - centre.y) / arc.ry);
-    arc.start = VectorAngle(1.0, 0.0, u.x, u.y);
-    arc.sweep = VectorAngle(u.x, u.y, v.x, v.y);
-    if (!sweep && arc.sweep > 0.0)
-        arc.sweep -= FullTurn;
-    else if (sweep && arc.sweep < 0.0)
-        arc.sweep += FullTurn;
-    return arc;
 }
 
 } // namespace

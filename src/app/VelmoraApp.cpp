@@ -2,6 +2,7 @@
 
 #include "cad2d/Parameter.h"
 #include "files/Sqlite.h"
+#include "libraries/LibraryFonts.h"
 #include "libraries/ToolDatabase.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ VelmoraApp::VelmoraApp()
         QDir().mkpath(toolsFolder());
     m_toolDatabase = std::make_unique<ToolDatabase>();
     m_toolDatabase->load({kBuiltinToolsFolder, toolsFolder()});
+    loadLibraryFonts(*openLibraryDatabase());
 }
 
 VelmoraApp::~VelmoraApp() = default;
