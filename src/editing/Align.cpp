@@ -40,7 +40,7 @@ UndoActionPtr translateUnits(const std::vector<Unit>& units)
     return DocActions::replaceGeometry(elements, geometries);
 }
 
-UndoActionPtr alignUnits(std::vector<Unit> units, const QRectF& reference, Alignment alignment)
+UndoActionPtr alignUnits(std::vector<Unit> units, const QRectF& reference, ALIGNMENT_TYPE alignment)
 {
     for (Unit& unit : units)
         unit.offset = alignOffset(reference, unit.rect, alignment);
@@ -49,43 +49,43 @@ UndoActionPtr alignUnits(std::vector<Unit> units, const QRectF& reference, Align
 
 } // namespace
 
-QPointF alignOffset(const QRectF& reference, const QRectF& unit, Alignment alignment)
+QPointF alignOffset(const QRectF& reference, const QRectF& unit, ALIGNMENT_TYPE alignment)
 {
     // QRectF calls the smaller y its top.
     const QPointF toCenter = reference.center() - unit.center();
     switch (alignment) {
-    case Alignment::HorizontalCenter:
+    case ALIGNMENT_TYPE::HORIZONTAL_CENTER:
         return {toCenter.x(), 0.0};
-    case Alignment::VerticalCenter:
+    case ALIGNMENT_TYPE::VERTICAL_CENTER:
         return {0.0, toCenter.y()};
-    case Alignment::Center:
+    case ALIGNMENT_TYPE::ALIGN_CENTER:
         return toCenter;
-    case Alignment::Right:
+    case ALIGNMENT_TYPE::ALIGN_RIGHT:
         return {reference.right() - unit.right(), 0.0};
-    case Alignment::Left:
+    case ALIGNMENT_TYPE::ALIGN_LEFT:
         return {reference.left() - unit.left(), 0.0};
-    case Alignment::Top:
+    case ALIGNMENT_TYPE::ALIGN_TOP:
         return {0.0, reference.bottom() - unit.bottom()};
-    case Alignment::Bottom:
+    case ALIGNMENT_TYPE::ALIGN_BOTTOM:
         return {0.0, reference.top() - unit.top()};
-    case Alignment::OutsideLeft:
+    case ALIGNMENT_TYPE::OUTSIDE_LEFT:
         return {reference.left() - unit.right(), 0.0};
-    case Alignment::OutsideRight:
+    case ALIGNMENT_TYPE::OUTSIDE_RIGHT:
         return {reference.right() - unit.left(), 0.0};
-    case Alignment::OutsideTop:
+    case ALIGNMENT_TYPE::OUTSIDE_TOP:
         return {0.0, reference.bottom() - unit.top()};
-    case Alignment::OutsideBottom:
+    case ALIGNMENT_TYPE::OUTSIDE_BOTTOM:
         return {0.0, reference.top() - unit.bottom()};
     }
     return {};
 }
 
-UndoActionPtr alignToRect(const ElementList& elements, const QRectF& reference, Alignment alignment)
+UndoActionPtr alignToRect(const ElementList& elements, const QRectF& reference, ALIGNMENT_TYPE alignment)
 {
     return alignUnits(unitsOf(elements), reference, alignment);
 }
 
-UndoActionPtr alignToLast(const ElementList& elements, Alignment alignment)
+UndoActionPtr alignToLast(const ElementList& elements, ALIGNMENT_TYPE alignment)
 {
     std::vector<Unit> units = unitsOf(elements);
     if (units.size() < 2)

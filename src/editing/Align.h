@@ -9,26 +9,26 @@
 #include <QRectF>
 
 /// Top is the larger y. The outside ones put a unit against that edge of the reference, beyond it.
-enum class Alignment {
-    HorizontalCenter = 1,
-    VerticalCenter,
-    Center,
-    Right,
-    Left,
-    Top,
-    Bottom,
-    OutsideLeft,
-    OutsideRight,
-    OutsideTop,
-    OutsideBottom,
+enum class ALIGNMENT_TYPE {
+    HORIZONTAL_CENTER = 1,
+    VERTICAL_CENTER,
+    ALIGN_CENTER,
+    ALIGN_RIGHT,
+    ALIGN_LEFT,
+    ALIGN_TOP,
+    ALIGN_BOTTOM,
+    OUTSIDE_LEFT,
+    OUTSIDE_RIGHT,
+    OUTSIDE_TOP,
+    OUTSIDE_BOTTOM,
 };
 
 /// How far a unit with that bounding rectangle has to move.
-QPointF alignOffset(const QRectF& reference, const QRectF& unit, Alignment alignment);
+QPointF alignOffset(const QRectF& reference, const QRectF& unit, ALIGNMENT_TYPE alignment);
 
-UndoActionPtr alignToRect(const ElementList& elements, const QRectF& reference, Alignment alignment);
+UndoActionPtr alignToRect(const ElementList& elements, const QRectF& reference, ALIGNMENT_TYPE alignment);
 /// The reference is the unit of the last element, which stays.
-UndoActionPtr alignToLast(const ElementList& elements, Alignment alignment);
+UndoActionPtr alignToLast(const ElementList& elements, ALIGNMENT_TYPE alignment);
 /// Makes the steps from centre to centre equal. The two outermost units stay.
 UndoActionPtr spaceEvenly(const ElementList& elements, Qt::Orientation direction);
 

@@ -68,7 +68,7 @@ TEST_CASE("a group aligns as one rectangle, and each copy of it is a group of it
     doc.addElements(all);
     doc.pushUndo(groupElements(group));
 
-    doc.pushUndo(alignToLast(all, Alignment::Right));
+    doc.pushUndo(alignToLast(all, ALIGNMENT_TYPE::ALIGN_RIGHT));
     CHECK(elementsBoundingRect(group) == QRectF(75, 0, 30, 10));
     CHECK(!spaceEvenly(all, Qt::Horizontal));
 

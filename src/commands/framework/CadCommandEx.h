@@ -59,6 +59,9 @@ public:
     bool isActive() const { return m_active; }
     /// Whether the present or latest run was ended by CommandManager::endAllCommands().
     bool wasEndedByManager() const { return m_endedByManager; }
+    /// True while the design holds changes of this run that are not on the history yet. An Immediate command must not
+    /// edit then: its undo step would hold shapes that the history never leads to.
+    virtual bool hasUnrecordedChanges() const { return false; }
     static bool isProgramClosing();
 
     // Around the window's undo and redo, while the command is active.

@@ -19,6 +19,7 @@ public:
     using CadCommandEx::CadCommandEx;
 
     bool mouseEvent(CADMouseEvent& event) override;
+    bool hasUnrecordedChanges() const override { return isDragging(); }
 
     /// True while a drag target is following the pointer.
     bool isDragging() const { return m_drag != nullptr; }

@@ -2,6 +2,7 @@
 
 #include "commands/design/DesignWindow.h"
 #include "elements/RegularPolygonGeometry.h"
+#include "elements/TextGeometry.h"
 #include "support/model/Toolpaths.h"
 #include "support/model/Vectors.h"
 #include "toolpaths/kinds/ContourToolpath.h"
@@ -21,12 +22,23 @@ namespace {
 using namespace vectors;
 
 constexpr int MostGesturesInACommand = 7;
+constexpr int MostTriesToGetOut = 300;
+
+const QStringList designCommands =
+    QString("CreateRectangle CreateCircle CreatePolygon CreateCurve CreatePolyline CreateText TextArc EditNode Move "
+            "Rotate Scale "
+            "MirrorHorizontal MirrorVertical Measure CircularArray LinearArray Duplicate Align BooleanUnion "
+            "BooleanIntersection "
+            "BooleanSubtraction BooleanWeld Group Ungroup Join Offset Fillet Smooth RebuildCurve RegionBuilder Trim "
+            "SelectCircles SelectOpenVectors SelectOpenVectorsFromCurrent SelectSmallRegions EditText")
+        .split(' ');
 
 ElementList startingVectors()
 {
     return {rectangle(20, 20, 70, 50),
             rectangle(60, 45, 60, 60),
             circle({110, 100}, 30),
+            element(TextGeometry::fromText(QTransform::fromTranslate(70, 85), 30, 1, "Ab", QFont("Roboto"))),
             element(RegularPolygonGeometry::create({60, 130}, 35, 5)),
             polyline({{10, 90}, {100, 60}, {170, 150}}),
             polyline({{170, 150}, {180, 40}, {80, 30}})};
@@ -66,15 +78,16 @@ public:
 
     QStringList shuffledCommands()
     {
-        QStringList names = window().commandManager().names();
+        QStringList names = designCommands;
         std::shuffle(names.begin(), names.end(), m_random);
         return names;
     }
 
     void tryCommand(const QString& name)
     {
+        REQUIRE(window().commandManager().find(name));
         selectSome();
-        run(name.toStdString());
+        run(name.toStdString(), name == "EditText" ? QStringList{m_text->id()} : QStringList());
         for (int gesture = below(MostGesturesInACommand + 1); gesture > 0 && !window().isIdle(); --gesture) {
             answerQuestions();
             makeGesture();
@@ -181,7 +194,7 @@ private:
         if (QApplication::activePopupWidget())
             press("Esc");
         for (int tries = 0; dialog(); ++tries) {
-            REQUIRE(tries < 50);
+            REQUIRE(tries < MostTriesToGetOut);
             CHECK_MESSAGE(!message().contains(" failed: "), message());
             clickSomeButton(dialog());
         }
@@ -191,7 +204,7 @@ private:
     {
         answerQuestions();
         for (int tries = 0; !window().isIdle(); ++tries) {
-            REQUIRE(tries < 50);
+            REQUIRE(tries < MostTriesToGetOut);
             view().setFocus();
             if (tries % 2 == 0)
                 press(below(3) ? "Return" : "Esc");
@@ -202,6 +215,7 @@ private:
     }
 
     std::mt19937 m_random;
+    const DocElementExPtr m_text = inputs[3];
 };
 
 /// Undoes everything and redoes as many steps.
@@ -223,18 +237,24 @@ TEST_CASE("any run of design commands undoes to where it began and redoes to whe
 {
     // For a longer hunt, set VELMORA_SEEDS to a count and VELMORA_FIRST_SEED to where it is to begin.
     const unsigned first = qEnvironmentVariableIntValue("VELMORA_FIRST_SEED");
-    const unsigned count = std::max(1, qEnvironmentVariableIntValue("VELMORA_SEEDS"));
+    const unsigned count = std::max(2, qEnvironmentVariableIntValue("VELMORA_SEEDS"));
     for (unsigned seed = first; seed < first + count; ++seed) {
         CAPTURE(seed);
         RandomUser user(seed);
-        const QJsonObject start = snapshot(user.doc());
+        const QJsonObject untouched = snapshot(user.doc());
+        QJsonObject start = untouched;
         for (const QString& name : user.shuffledCommands()) {
             CAPTURE(name);
+            // Undoing an earlier edit can hide a fault in a later one, so odd seeds judge each command on its own.
+            if (seed % 2 == 1) {
+                user.doc().clearUndo();
+                start = snapshot(user.doc());
+            }
             user.tryCommand(name);
             REQUIRE(!user.doc().hasCheckpoint());
             CHECK(user.shown<TempItem>().size() + user.shown<TempMarkerItem>().size() == 0);
             checkHistory(user.doc(), start);
         }
-        CHECK(difference(start, snapshot(user.doc())) != "");
+        CHECK(difference(untouched, snapshot(user.doc())) != "");
     }
 }

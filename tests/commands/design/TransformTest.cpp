@@ -173,6 +173,18 @@ TEST_CASE("a mirror works while Move is open, and the form follows")
     CHECK(ui.activeCommand() == "Move");
 }
 
+TEST_CASE("a mirror leaves alone a shape that is still being drawn")
+{
+    Transforming ui({});
+    for (const char* name : {"CreateRectangle", "CreateText"}) {
+        ui.run(name);
+        ui.click({20, 20});
+        ui.press("H");
+        CHECK(!ui.doc().canUndo());
+        ui.press("Esc");
+    }
+}
+
 TEST_CASE("Measure follows the pointer after the first click, and a third click begins anew")
 {
     Transforming ui({rectangle(40, 40, 30, 40)});

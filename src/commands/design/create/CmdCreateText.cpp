@@ -57,6 +57,7 @@ public:
     CmdCreateText() : CadInteractiveCommand(Mode::Modal) {}
 
     std::vector<std::string> commandNames() const override { return {"CreateText", "EditText"}; }
+    bool hasUnrecordedChanges() const override { return m_element != nullptr; }
 
     void endCommand() override
     {

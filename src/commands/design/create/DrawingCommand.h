@@ -13,6 +13,7 @@ public:
 
     void endCommand() override;
     bool onEscapePressed() override;
+    bool hasUnrecordedChanges() const override { return hasDraft(); }
     /// A nudge would put a step on the history for an element that is not on it.
     bool onNudge(const QPointF&) override { return true; }
 

@@ -39,21 +39,21 @@ AlignForm::AlignForm(AlignReference reference)
 
 void AlignForm::addAlignButtons()
 {
-    using enum Alignment;
+    using enum ALIGNMENT_TYPE;
     addButtonRow(tr("Align Centers"),
-                 {alignButton(HorizontalCenter, "centerH", "align_center_h", tr("Center Horizontally")),
-                  alignButton(Center, "center", "align_center", tr("Center")),
-                  alignButton(VerticalCenter, "centerV", "align_center_v", tr("Center Vertically"))});
+                 {alignButton(HORIZONTAL_CENTER, "centerH", "align_center_h", tr("Center Horizontally")),
+                  alignButton(ALIGN_CENTER, "center", "align_center", tr("Center")),
+                  alignButton(VERTICAL_CENTER, "centerV", "align_center_v", tr("Center Vertically"))});
     addButtonRow(tr("Align Inside Edge"),
-                 {alignButton(Left, "insideLeft", "align_inside_left", tr("Inside Left")),
-                  alignButton(Top, "insideTop", "align_inside_top", tr("Inside Top")),
-                  alignButton(Bottom, "insideBottom", "align_inside_bottom", tr("Inside Bottom")),
-                  alignButton(Right, "insideRight", "align_inside_right", tr("Inside Right"))});
+                 {alignButton(ALIGN_LEFT, "insideLeft", "align_inside_left", tr("Inside Left")),
+                  alignButton(ALIGN_TOP, "insideTop", "align_inside_top", tr("Inside Top")),
+                  alignButton(ALIGN_BOTTOM, "insideBottom", "align_inside_bottom", tr("Inside Bottom")),
+                  alignButton(ALIGN_RIGHT, "insideRight", "align_inside_right", tr("Inside Right"))});
     addButtonRow(tr("Align Outside Edge"),
-                 {alignButton(OutsideLeft, "outsideLeft", "align_outside_left", tr("Outside Left")),
-                  alignButton(OutsideTop, "outsideTop", "align_outside_top", tr("Outside Top")),
-                  alignButton(OutsideBottom, "outsideBottom", "align_outside_bottom", tr("Outside Bottom")),
-                  alignButton(OutsideRight, "outsideRight", "align_outside_right", tr("Outside Right"))});
+                 {alignButton(OUTSIDE_LEFT, "outsideLeft", "align_outside_left", tr("Outside Left")),
+                  alignButton(OUTSIDE_TOP, "outsideTop", "align_outside_top", tr("Outside Top")),
+                  alignButton(OUTSIDE_BOTTOM, "outsideBottom", "align_outside_bottom", tr("Outside Bottom")),
+                  alignButton(OUTSIDE_RIGHT, "outsideRight", "align_outside_right", tr("Outside Right"))});
 }
 
 void AlignForm::enableAlignToLast(bool enable)
@@ -68,7 +68,7 @@ void AlignForm::enableSpacing(bool enable)
     m_spacing->setVisible(enable);
 }
 
-QPushButton* AlignForm::alignButton(Alignment alignment, const QString& name, const QString& icon,
+QPushButton* AlignForm::alignButton(ALIGNMENT_TYPE alignment, const QString& name, const QString& icon,
                                     const QString& toolTip)
 {
     QPushButton* button = makeIconButton(name, iconPath(icon), toolTip);

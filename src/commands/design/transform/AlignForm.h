@@ -21,12 +21,13 @@ public:
     void enableSpacing(bool enable);
 
 signals:
-    void doAlign(Alignment alignment, AlignReference reference);
+    void doAlign(ALIGNMENT_TYPE alignment, AlignReference reference);
     void doSpace(Qt::Orientation direction);
     void done();
 
 private:
-    QPushButton* alignButton(Alignment alignment, const QString& name, const QString& icon, const QString& toolTip);
+    QPushButton* alignButton(ALIGNMENT_TYPE alignment, const QString& name, const QString& icon,
+                             const QString& toolTip);
     QPushButton* spaceButton(Qt::Orientation direction, const QString& name, const QString& icon,
                              const QString& toolTip);
     QGroupBox* addButtonRow(const QString& title, std::initializer_list<QPushButton*> buttons);

@@ -42,7 +42,7 @@ private:
         return Result::done();
     }
 
-    void onAlignAction(Alignment alignment, AlignReference reference)
+    void onAlignAction(ALIGNMENT_TYPE alignment, AlignReference reference)
     {
         const ElementList selection = doc()->selectedElements();
         const QRectF stock(0.0, 0.0, doc()->width(), doc()->height());
