@@ -19,3 +19,12 @@ bool RasterShape::rebuildRelief(const vlArtDoc& document, const std::shared_ptr<
         progress->Finish();
     return true;
 }
+
+mat3 RasterShape::handPlacement(const vlArtDoc& document) const
+{
+    const auto built = std::static_pointer_cast<RasterShape>(clone());
+    built->rebuildRelief(document);
+    if (built->transform() == transform() || *built->ownRelief() != *ownRelief())
+        return {};
+    return transform() * built->transform().inverse().value_or(mat3());
+}

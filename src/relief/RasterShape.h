@@ -17,6 +17,9 @@ public:
     /// Builds the own map unless the parameters are those of the last build. It only reads the
     /// document, and may run on any thread. `progress` may be null.
     bool rebuildRelief(const vlArtDoc& document, const std::shared_ptr<kr::progress>& progress = {});
+    /// How the component has been moved, turned and resized since its map was built, which building it anew undoes.
+    /// It takes a build to find out, and is the identity when the grid has changed in between.
+    mat3 handPlacement(const vlArtDoc& document) const;
 
 protected:
     explicit RasterShape(const std::string& name);

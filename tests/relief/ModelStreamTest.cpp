@@ -1,5 +1,6 @@
 #include "relief/ReliefPayload.h"
 #include "support/CapturedLog.h"
+#include "support/model/ModelBytes.h"
 #include "support/model/Reliefs.h"
 
 #include <doctest/doctest.h>
@@ -8,19 +9,6 @@ using namespace art;
 using namespace reliefs;
 
 namespace {
-
-struct Sink : kr::binary_file_writer {
-    bool is_open() const override { return true; }
-    std::size_t write(std::size_t size, const void* from) override
-    {
-        size = std::min(size, capacity - bytes.size());
-        bytes.append(static_cast<const char*>(from), size);
-        return size;
-    }
-
-    std::string bytes;
-    std::size_t capacity = std::string::npos;
-};
 
 struct Source : kr::binary_file_reader {
     explicit Source(std::string_view bytes) : rest(bytes) {}
@@ -39,13 +27,6 @@ bool read(vlArtDoc& doc, std::string_view bytes)
 {
     Source source(bytes);
     return doc.readModel(source);
-}
-
-std::string written(const vlArtDoc& doc)
-{
-    Sink sink;
-    REQUIRE(doc.writeModel(sink));
-    return sink.bytes;
 }
 
 std::string emptyModel(double sampleSize, int countX, int countY, int components = 0, int version = 2)

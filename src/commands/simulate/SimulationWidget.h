@@ -41,9 +41,13 @@ public:
     Q_INVOKABLE void showModelData() override { m_simulationMode = false; }
     Q_INVOKABLE void showSimulationData() { m_simulationMode = true; }
 
-    Q_INVOKABLE QStringList getMaterials() const;
-    int material() const { return m_material; }
-    void setMaterial(int index);
+    Q_INVOKABLE QStringList getMaterials() const override;
+    int material() const override { return m_material; }
+    void setMaterial(int index) override;
+    void onMaterialChanged(QObject* context, std::function<void()> handler) override
+    {
+        connect(this, &SimulationWidget::materialChanged, context, std::move(handler));
+    }
 
     bool showToolpath() const { return m_showToolpath; }
     /// Rapids are drawn only with the toolpath.

@@ -1,0 +1,102 @@
+#include "relief/StlReader.h"
+
+#include "foundation/Str.h"
+#include "geometry/Trianglef.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <optional>
+#include <span>
+
+namespace {
+
+constexpr std::size_t CountOffset = 80;
+constexpr std::size_t HeaderSize = CountOffset + sizeof(std::uint32_t);
+constexpr std::size_t RecordSize = 50;
+
+using Record = std::array<unsigned char, RecordSize>;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool readAll(std::FILE* file, std::span<unsigned char> bytes)
+{
+    return std::fread(bytes.data(), bytes.size(), 1, file) == 1;
+}
+
+bool isText(unsigned char byte)
+{
+    return (byte >= ' ' && byte <= '~') || (byte >= '\t' && byte <= '\r');
+}
+
+/// A record holds the normal and then the three vertices.
+Pointf pointAt(const Record& record, std::size_t index)
+{
+    const auto coordinate = [&](std::size_t axis) {
+        return qFromLittleEndian<float>(record.data() + (3 * index + axis) * sizeof(float));
+    };
+    return {coordinate(0), coordinate(1), coordinate(2)};
+}
+
+std::optional<CFace> faceOf(const Record& record)
+{
+    CFace face{pointAt(record, 1), pointAt(record, 2), pointAt(record, 3), {}};
+    if (!face.isUsable())
+        return std::nullopt;
+
+    Point normal = pointAt(record, 0);
+    if (!normal.IsFinite() || !normal.Normalize()) {
+        normal = (Point(face.vertex3) - face.vertex2).Cross(Point(face.vertex1) - face.vertex2);
+        if (!normal.Normalize())
+            return std::nullopt;
+    }
+    face.normal = Pointf(normal);
+    return face;
+}
+
+} // namespace
+
+bool CFace::isUsable() const
+{
+    return Point(vertex1).IsFinite() && Point(vertex2).IsFinite() && Point(vertex3).IsFinite() &&
+           Trianglef{{vertex1, vertex2, vertex3}}.IsValid();
+}
+
+StlReadResult readBinaryStl(const std::wstring& path, std::vector<CFace>& faces, std::uint32_t facetLimit)
+{
+    faces.clear();
+    const std::unique_ptr<std::FILE, FileCloser> file(fopenWide(path, "rb"));
+    if (!file)
+        return {"Cannot open file for read."};
+
+    std::array<unsigned char, HeaderSize> header{};
+    if (!readAll(file.get(), header))
+        return {.message = "Error in STL header.", .notBinary = true};
+    const auto countBytes = std::span(header).subspan(CountOffset);
+    const auto count = qFromLittleEndian<std::uint32_t>(countBytes.data());
+    if (count >= facetLimit)
+        return {.message = "Too many faces in file.", .notBinary = std::ranges::all_of(countBytes, isText)};
+
+    try {
+        const std::size_t fileSize = QFileInfo(QString::fromStdWString(path)).size();
+        faces.reserve(std::min<std::size_t>(count, fileSize / RecordSize));
+    } catch (const std::bad_alloc&) {
+        return {"Not enough memory could be allocated."};
+    }
+
+    Record record{};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!readAll(file.get(), record))
+            return {"Error reading face data."};
+        if (const std::optional<CFace> face = faceOf(record))
+            faces.push_back(*face);
+    }
+    return {.message = {}, .ok = true};
+}

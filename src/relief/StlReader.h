@@ -1,0 +1,31 @@
+#pragma once
+
+// Reads the facets of a binary STL file.
+
+#include "geometry/Point.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// One facet of an imported mesh.
+struct CFace {
+    Pointf vertex1;
+    Pointf vertex2;
+    Pointf vertex3;
+    Pointf normal; ///< of length 1
+
+    /// False for a degenerate facet, and for one with a coordinate that is no finite number.
+    bool isUsable() const;
+};
+
+struct StlReadResult {
+    std::string message; ///< empty on success
+    bool ok = false;
+    /// The file is too short for a header, or has text where the facet count belongs.
+    bool notBinary = false;
+};
+
+/// Fills `faces` with the usable facets, in file order. A file must hold fewer than `facetLimit`. When it breaks off,
+/// the facets before the break stay in the list.
+StlReadResult readBinaryStl(const std::wstring& path, std::vector<CFace>& faces, std::uint32_t facetLimit);
