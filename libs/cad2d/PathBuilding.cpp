@@ -58,11 +58,12 @@ double sweepBetween(double from, double to, path::Turn turn)
 
 double VectorAngle(double ux, double uy, double vx, double vy)
 {
-    const double lengths = std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
-    if (lengths <= 0.0)
-        return 0.0;
-    const double angle = std::acos(std::clamp((ux * vx + uy * vy) / lengths, -1.0, 1.0));
-    return ux * vy - uy * vx < 0.0 ? -angle : angle;
+    const double cross = ux * vy - uy * vx;
+    const double dot = ux * vx + uy * vy;
+    if (cross == 0.0)
+        return dot < 0.0 ? pi : 0.0;
+    // The arc cosine would round a small angle to 0, and with it the whole length of a nearly straight arc.
+    return std::atan2(cross, dot);
 }
 
 void path::moveTo(const Point2d& point)
@@ -134,10 +135,12 @@ void path::ellipticalArcTo(const Point2d& end, double rx, double ry, double rota
         return;
 
     const EllipticalArc ellipse{{}, std::abs(rx), std::abs(ry), rotation * pi / 180.0};
-    if (ellipse.rx < Negligible || ellipse.ry < Negligible)
+    if (ellipse.rx < Negligible || ellipse.ry < Negligible) {
         lineTo(end);
-    else
-        appendArc(*this, centredArc(endPoint(), end, ellipse, largeArc, sweep));
+        return;
+    }
+    appendArc(*this, centredArc(endPoint(), end, ellipse, largeArc, sweep));
+    last().end = end; // rounding would leave a gap for close() to bridge with a stub
 }
 
 void path::close()

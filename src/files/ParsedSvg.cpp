@@ -4,6 +4,7 @@
 
 #include "files/ParsedSvg.h"
 
+#include <QRegularExpression>
 #include <nanosvgrast.h>
 
 #include <cstdio>
@@ -12,10 +13,33 @@ namespace {
 
 constexpr float kDotsPerInch = 96.0f;
 
+/// SVG fits a view box into the page without distorting it, unless told otherwise; NanoSVG does so only when told.
+/// These are the attributes that tell it, for the given opening tag.
+const char* undistortingAttributes(const QString& tag)
+{
+    const auto has = [&](const QString& name) { return tag.contains(QRegularExpression("\\s" + name + "\\s*=")); };
+    if (!has("viewBox") || has("preserveAspectRatio"))
+        return "";
+    if (has("width") == has("height"))
+        return " preserveAspectRatio='xMidYMid meet'";
+    // The tag's own size comes later and wins; the other is left so large that it does not limit the scale.
+    return " preserveAspectRatio='xMinYMin meet' width='1000000000' height='1000000000'";
+}
+
+void keepProportions(QByteArray& text)
+{
+    constexpr QByteArrayView opening("<svg");
+    const qsizetype start = text.indexOf(opening);
+    const qsizetype end = start < 0 ? -1 : text.indexOf('>', start);
+    if (end >= 0)
+        text.insert(start + opening.size(), undistortingAttributes(QString::fromUtf8(text.sliced(start, end - start))));
+}
+
 } // namespace
 
 ParsedSvg parseSvg(QByteArray text, const char* units)
 {
+    keepProportions(text);
     // The parser writes into its input.
     ParsedSvg image(nsvgParse(text.data(), units, kDotsPerInch), nsvgDelete);
     if (!image)

@@ -86,7 +86,9 @@ SealedGcode makeSealedGcode(CADDoc* document, std::string_view passphrase,
     postProgress->Finish();
 
     const kr::Stopwatch compression;
-    sealed.entry = sealGcode(gcode, passphrase, compressProgress);
+    // A program that broke off never stops the spindle, and must not reach a machine.
+    if (sealed.error.isEmpty())
+        sealed.entry = sealGcode(gcode, passphrase, compressProgress);
     logSaveStage("G-code compress", compression);
     compressProgress->Finish();
 

@@ -24,7 +24,7 @@ std::string sealGcode(std::string_view gcode, std::string_view passphrase,
 
 struct SealedGcode {
     std::string entry;
-    /// What the post-processor reported, if anything.
+    /// What the post-processor reported, if anything; the entry is then empty.
     QString error;
 };
 

@@ -4,6 +4,8 @@
 #include "files/ReplacementFile.h"
 #include "foundation/Dimension.h"
 
+#include <algorithm>
+
 namespace DocWriters {
 namespace {
 
@@ -24,11 +26,13 @@ bool isExported(const CADDoc& document, const DocElementExPtr& element, SvgSelec
 
 QString opening(const QRectF& canvas)
 {
+    // A negative size is no valid SVG, and NanoSVG would mirror the drawing by it.
+    const auto pixels = [](double millimetres) { return std::max(0.0, millimetres) * kPixelsPerMillimetre; };
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
                "<svg  version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1px\" height=\"%2px\">\n")
-        .arg(canvas.right() * kPixelsPerMillimetre)
-        .arg(canvas.bottom() * kPixelsPerMillimetre);
+        .arg(pixels(canvas.right()))
+        .arg(pixels(canvas.bottom()));
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "support/model/Reliefs.h"
 #include "toolpaths/ToolpathManager.h"
 #include "toolpaths/ToolpathTypes.h"
-#include "toolpaths/kinds/TextureToolpath.h"
 
 #include <QFile>
 
@@ -120,8 +119,6 @@ void addEveryToolpathKind(CADDoc& doc)
         const auto toolpath = createToolpath(&doc, entry.typeId, newUuidString());
         REQUIRE(toolpath);
         toolpath->setElements(doc.elements().first(1));
-        if (const auto texture = std::dynamic_pointer_cast<TextureToolpath>(toolpath))
-            texture->setTool(manager.toolpathAt(0)->tool());
         manager.appendToolpath(toolpath, groups[manager.toolpathCount() % 2]);
     }
 }

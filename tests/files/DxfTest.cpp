@@ -63,6 +63,20 @@ TEST_CASE("a circle far from the origin is still round")
     CHECK(import.bounds.Height() == Approx(24.6).epsilon(1e-5));
 }
 
+TEST_CASE("a side with a barely measurable bulge still runs straight to the next corner")
+{
+    const CPolyline2d corners{{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}};
+    for (const QByteArray bulge : {"2e-10", "-1e-9", "1e-8", "1e-7", "-1e-6"}) {
+        CAPTURE(bulge.toStdString());
+        QByteArray polyline = "0 LWPOLYLINE 70 1 ";
+        for (const char* corner : {"10 0 20 0", "10 100 20 0", "10 100 20 50", "10 0 20 50"})
+            polyline += corner + (" 42 " + bulge + ' ');
+        const ElementList elements = convertDxf(read(section("ENTITIES", polyline))).layers.at(0).elements;
+        CHECK(distanceBetween(outlinesOf(elements), {corners}) < 0.001);
+        CHECK(elements[0]->geometry()->firstPath().size() == 6);
+    }
+}
+
 TEST_CASE("the header's units give the size, whatever the line ends")
 {
     const std::pair<const char*, double> cases[] = {

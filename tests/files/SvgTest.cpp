@@ -1,5 +1,7 @@
 #include "Designs.h"
 #include "elements/CircleGeometry.h"
+#include "elements/NewElements.h"
+#include "elements/PathGeometry.h"
 #include "files/DocLoaders.h"
 #include "files/SvgExport.h"
 #include "files/SvgRasterizer.h"
@@ -46,6 +48,35 @@ TEST_CASE_FIXTURE(SavedDesign, "an export writes the chosen elements, and replac
     CHECK(count == 0);
     CHECK_FALSE(withFullDisk(200, [&] { return DocWriters::writeSvgFile(&doc, path, SvgSelection::AllElements); }));
     CHECK(contentOf(path) == before);
+}
+
+TEST_CASE("a design left of and below the origin is exported on a valid page, and returns unmirrored")
+{
+    CADDoc doc;
+    doc.addElements(makeElements({PathGeometry::fromPoints({{-50, -50}, {-20, -40}})}));
+    const QString svg = DocWriters::svgText(&doc, SvgSelection::AllElements);
+    CHECK(svg.contains("width=\"0px\" height=\"0px\""));
+
+    REQUIRE(DocLoaders::insertSvgString(&doc, svg));
+    const QPolygonF ends = doc.selectedElements().first()->geometry()->endPoints();
+    CHECK(QLineF(ends.last() - ends.first(), {30, 10}).length() < 1e-3);
+}
+
+TEST_CASE("a page of other proportions than its view box distorts a drawing only when it says so")
+{
+    const std::pair<QString, QSizeF> cases[] = {
+        {"width='200mm' height='200mm'", {20, 20}},
+        {"width='200mm' stroke-width='1'", {20, 20}},
+        {"height='200mm' stroke-width='1'", {40, 40}},
+        {"width='200mm' height='200mm' preserveAspectRatio='none'", {20, 40}},
+    };
+    for (const auto& [size, expected] : cases) {
+        INFO(size);
+        CADDoc doc;
+        REQUIRE(DocLoaders::insertSvgString(&doc, "<svg viewBox='0 0 100 50' " + size + "><circle r='5'/></svg>"));
+        CHECK(doc.selectionBoundingRect().width() == Approx(expected.width()));
+        CHECK(doc.selectionBoundingRect().height() == Approx(expected.height()));
+    }
 }
 
 TEST_CASE("inserted paths stand on the x axis, closed where they end at their start")

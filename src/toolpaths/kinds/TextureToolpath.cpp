@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kVersion = 1;
 
+ToolInfo cutterOf(const vlTool& tool)
+{
+    const auto shape = tool.cornerRadius() != 0.0 ? ToolInfo::Shape::RoundedTip : ToolInfo::Shape::FlatEnd;
+    return {tool.diameter(), tool.length(), tool.angle(), tool.flutes(), tool.number(), shape};
+}
+
 void cutStrokes(const std::vector<CPolyline>& strokes, double startDepth, MoveBuilder& moves)
 {
     for (const CPolyline& stroke : strokes) {
@@ -44,13 +50,6 @@ std::shared_ptr<TextureToolpath> TextureToolpath::create(ToolpathDocument* docum
 std::shared_ptr<IToolpath> TextureToolpath::clone(const QString& uuid) const
 {
     return std::make_shared<TextureToolpath>(*this, uuid);
-}
-
-void TextureToolpath::setTool(const vlTool& tool)
-{
-    m_tool = tool;
-    const auto shape = tool.cornerRadius() != 0.0 ? ToolInfo::Shape::RoundedTip : ToolInfo::Shape::FlatEnd;
-    m_op.tool = {tool.diameter(), tool.length(), tool.angle(), tool.flutes(), tool.number(), shape};
 }
 
 void TextureToolpath::writeJson(QJsonObject& json) const
@@ -93,6 +92,7 @@ std::shared_ptr<ToolpathResult> TextureToolpath::calculate(const ToolpathInputs&
 {
     return runCalculation(*progress, [&](ToolpathResult& result) {
         TextureOp op = m_op;
+        op.tool = cutterOf(m_tool);
         for (const CPolyline2d& outline : requireClosedOutlines(inputs))
             op.AddContour(outline);
         const DepthRange depths = requireDepths(m_startDepth, m_maxDepth, inputs);

@@ -21,7 +21,7 @@ public:
 
     vlTool tool() const override { return m_tool; }
     vlTool* toolRef() { return &m_tool; }
-    void setTool(const vlTool& tool);
+    void setTool(const vlTool& tool) { m_tool = tool; }
 
     double feedrate() const { return m_op.speeds.feedrate; }
     double plungeRate() const { return m_op.speeds.plungerate; }
@@ -59,7 +59,7 @@ private:
     void writeJson(QJsonObject& json) const override;
     bool readJson(const QJsonObject& json, int version) override;
 
-    TextureOp m_op; ///< Holds the settings; a calculation runs on a copy.
+    TextureOp m_op; ///< Holds the settings but for the tool; a calculation runs on a copy.
     Parameter m_startDepth{0.0};
     Parameter m_minDepth{5.0};
     Parameter m_maxDepth{10.0};

@@ -1,0 +1,71 @@
+// The stored names are spelled out here: a round trip would not notice one that changed in both writer and reader.
+
+#include "Designs.h"
+#include "files/DocLoaders.h"
+#include "toolpaths/IToolpath.h"
+#include "toolpaths/ToolpathManager.h"
+
+namespace {
+
+/// As small as a file can be: three tables, uncompressed items, and no key that has a default.
+constexpr char kHandWritten[] = R"(
+    CREATE TABLE sqlar(name, sz, data);
+    CREATE TABLE params(key, value TEXT);
+    CREATE TABLE items(id INTEGER PRIMARY KEY, uuid, name, type, version DEFAULT 'J1', sz DEFAULT 0, data);
+    INSERT INTO sqlar VALUES ('notes.txt', 5, 'Clamp');
+    INSERT INTO params VALUES ('version', 100), ('minimum_build_num', 810), ('show_notes', 0), ('active_layer', 'b'),
+        ('width', 200), ('height', 100), ('thickness', 10), ('display_mm', 1), ('grid_enabled', 0),
+        ('grid_spacing', 5), ('zero_x', 1), ('zero_y', 2), ('zero_z', -10), ('retract', 4), ('material', 'Oak'),
+        ('machine', 'Router'), ('machine_type', 'XL');
+    INSERT INTO items (uuid, name, type, data) VALUES
+        ('', 'DEFAULT', 'layer', '{"name": "DEFAULT"}'),
+        ('b', 'Back', 'layer', '{"uuid": "b", "name": "Back", "red": 9}'),
+        ('c', 'circle', 'element', '{"id": "c", "center": [30, 20], "radius": 10}'),
+        ('r', 'rectangle', 'element', '{"id": "r", "center": [5, 5], "layer": {"uuid": "b"}, "group_id": ["x"]}'),
+        ('g', '', 'toolpath_group', '{"uuid": "g", "name": "Top", "enabled": true}'),
+        ('t', 'contour', 'toolpath', '{"toolpath_group": "g", "name": "Rim", "elements": [{"uuid": "c"}]}');
+)";
+
+} // namespace
+
+TEST_CASE("a file written by hand opens with its values, and with the defaults for what it leaves out")
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("by hand.vld");
+    runSql(path, kHandWritten);
+
+    CADDoc doc;
+    const DocLoaders::LoadResult result = DocLoaders::openFile(&doc, path);
+    REQUIRE(result);
+    CHECK(result.warningText() == "");
+    CHECK(doc.documentValues() == DocumentValues{.material = "Oak",
+                                                 .machine = "Router",
+                                                 .machine_type = "XL",
+                                                 .width = 200,
+                                                 .height = 100,
+                                                 .thickness = 10,
+                                                 .retract = 4,
+                                                 .zero_x = 1,
+                                                 .zero_y = 2,
+                                                 .zero_z = -10,
+                                                 .grid_spacing = 5,
+                                                 .grid_enabled = false});
+    CHECK(doc.tileSettings() == TileSettings{508, 12.7, 25.4, 0, false});
+    CHECK(doc.backgroundSettings().opacity == 0.5);
+    CHECK(doc.notes() == "Clamp");
+    CHECK_FALSE(doc.showNotes());
+
+    CHECK(doc.activeLayer().name == "Back");
+    REQUIRE(doc.elements().size() == 2);
+    CHECK(doc.elements()[0]->layer().name == "DEFAULT");
+    CHECK(doc.elements()[0]->geometry()->boundingRect() == QRectF(20, 10, 20, 20));
+    CHECK(doc.elements()[1]->layer().red == 9);
+    CHECK(doc.elements()[1]->groups() == QStringList{"x"});
+    CHECK(doc.elements()[1]->geometry()->boundingRect() == QRectF(4.5, 4.5, 1, 1));
+
+    const ToolpathPtr toolpath = doc.toolpathManager()->findToolpath("t");
+    REQUIRE(toolpath);
+    CHECK(doc.toolpathManager()->groupOf(toolpath.get())->name() == "Top");
+    CHECK(toolpath->elementIds() == QStringList{"c"});
+    CHECK_FALSE(toolpath->isEnabled());
+}
