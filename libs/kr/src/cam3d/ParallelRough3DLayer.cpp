@@ -4,10 +4,10 @@
 
 #include "cam2d/ParallelPocket2.h"
 #include "cam2d/PocketTree.h"
+#include "cam3d/LevelPockets.h"
 #include "cam3d/ParallelRough3D.h"
 #include "cam3d/RegionOffsetTree.h"
 #include "cam3d/SurfaceBand.h"
-#include "cam3d/area_model.h"
 #include "cam3d/cl_net.h"
 #include "foundation/Stopwatch.h"
 #include "foundation/progress.h"
@@ -16,44 +16,6 @@ namespace cam {
 namespace {
 
 using pocket_sort::PocketList;
-
-/// The outlines, outer and inner, of the area where the cutter gets below the top of the level's band.
-ClipperLib::Paths reachableArea(const ParallelRough3DLayer& layer, const kr::cl_net& net)
-{
-    area_model model;
-    net.Slice(model, layer.height + layer.bandHeight);
-    model.Invert();
-    std::vector<CPolyline> loops;
-    model.Trace(loops, loops);
-
-    ClipperLib::Paths area;
-    for (CPolyline& loop : loops) {
-        loop.Simplify(layer.tolerance);
-        area.push_back(kr::ToClipperPath(loop, kr::Rounding::Nearest));
-    }
-    return area;
-}
-
-PocketList pocketsInRegion(const MachineRegion::Polylines& region, const ClipperLib::Paths& reachable,
-                           kr::progress& progress)
-{
-    progress.Split(3);
-    // Simplified outlines can cross themselves at a saddle. BuildPocketTree would keep only the larger lobe of such an
-    // island, and the cutter would go through the other one.
-    PocketList slice;
-    pocket_sort::AppendPockets(reachable, 0.0, slice);
-    progress.Child(0)->Done();
-
-    const auto polylines = [](const auto& outlines) {
-        return std::vector<CPolyline>(outlines.begin(), outlines.end());
-    };
-    PocketList allowed;
-    pocket_sort::BuildPocketTree(allowed, polylines(region.boundaries), polylines(region.islands), progress.Child(1));
-
-    PocketList pockets;
-    pocket_sort::IntersectPocketTrees(allowed, slice, pockets, progress.Child(2));
-    return pockets;
-}
 
 std::vector<CPolyline> ringPasses(const pocket_sort::pocket_node& pocket, const RoughingSettings& settings,
                                   const std::shared_ptr<kr::progress>& progress)
@@ -106,11 +68,11 @@ bool ParallelRough3D::CalculateLayer(ParallelRough3DLayer& layer, const std::sha
     stages.Split({2.0, 1.0, 7.0});
     layer.timings = {};
 
-    const ClipperLib::Paths reachable = reachableArea(layer, *net);
+    const ClipperLib::Paths reachable = ReachableArea(*net, layer.height + layer.bandHeight, layer.tolerance);
     stages.Child(0)->Done();
     layer.timings.slicing = stopwatch.Seconds();
 
-    const PocketList pockets = pocketsInRegion(layer.region, reachable, *stages.Child(1));
+    const PocketList pockets = PocketsInRegion(layer.region, reachable, *stages.Child(1));
     layer.timings.pocketTree = stopwatch.Seconds() - layer.timings.slicing;
 
     const auto clearing = stages.Child(2);
