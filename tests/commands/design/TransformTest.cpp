@@ -176,13 +176,17 @@ TEST_CASE("a mirror works while Move is open, and the form follows")
 TEST_CASE("a mirror leaves alone a shape that is still being drawn")
 {
     Transforming ui({});
-    for (const char* name : {"CreateRectangle", "CreateText"}) {
-        ui.run(name);
-        ui.click({20, 20});
-        ui.press("H");
-        CHECK(!ui.doc().canUndo());
-        ui.press("Esc");
-    }
+    ui.run("CreateRectangle");
+    ui.click({20, 20});
+    ui.press("H");
+    CHECK(!ui.doc().canUndo());
+    ui.press("Esc");
+
+    ui.run("CreateText");
+    ui.view().setFocus();
+    ui.press("H");
+    CHECK(ui.activeCommand() == "CreateText");
+    CHECK(!ui.doc().canUndo());
 }
 
 TEST_CASE("Measure follows the pointer after the first click, and a third click begins anew")
