@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # Folders joined by a comma may include each other.
 order=(foundation geometry machining cam2d cam3d operations cad2d region_builder richtrace
-    elements relief output toolpaths document editing files simulation libraries nesting
+    elements relief output toolpaths document nesting editing files simulation libraries
     forms scenegraph view app,commands/framework
     commands/{design,library,toolpath,model,job,file,simulate} program)
 

@@ -2,6 +2,9 @@
 // drawings. It is no part of the product.
 
 #include "document/CADDoc.h"
+#include "editing/Nest.h"
+#include "editing/Outlines.h"
+#include "editing/Tracing.h"
 #include "elements/Fonts.h"
 #include "files/DocLoaders.h"
 #include "files/DxfImport.h"
@@ -10,6 +13,8 @@
 #include "files/NativeSave.h"
 #include "files/SvgExport.h"
 #include "foundation/Dimension.h"
+#include "foundation/progress.h"
+#include "geometry/ClipperPaths.h"
 #include "output/PostProcessorList.h"
 #include "toolpaths/ToolpathManager.h"
 
@@ -22,7 +27,8 @@
 namespace {
 
 constexpr char kUsage[] = "Usage: velmora-drive gcode JOB.vld POST OUT.nc [--inch]\n"
-                          "       velmora-drive convert IN.(dxf|svg|vld) OUT.(svg|vld)";
+                          "       velmora-drive convert IN.(dxf|svg|vld|png|jpg) OUT.(svg|vld)\n"
+                          "       velmora-drive nest IN.vld OUT.vld SPACING";
 constexpr int kPollMilliseconds = 10;
 
 /// Ends the run with status 1.
@@ -43,8 +49,22 @@ QString suffixOf(const QString& path)
     return QFileInfo(path).suffix().toLower();
 }
 
+void trace(CADDoc& document, const QString& path)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        throw Failure{"Could not read " + path};
+    const TraceSettings defaults;
+    const QImage monochrome = toMonochrome(picture, defaults.threshold, defaults.invert);
+    document.addElements(tracedElements(&document, traceShapes(monochrome, defaults, false).paths));
+}
+
 void load(CADDoc& document, const QString& path)
 {
+    if (QStringList{"png", "jpg", "jpeg"}.contains(suffixOf(path))) {
+        trace(document, path);
+        return;
+    }
     if (suffixOf(path) == "dxf") {
         const DxfImport import = convertDxf(readDxf(path));
         if (!import.error.isEmpty())
@@ -96,6 +116,15 @@ void writeGcode(const QString& job, const QString& postName, const QString& outp
     tell(result.warnings);
 }
 
+void save(CADDoc& document, const QString& output)
+{
+    waitForToolpaths(document);
+    const DocWriters::SaveResult result = DocWriters::saveAsV2({}, &document, output);
+    if (!result.saved())
+        throw Failure{result.message};
+    tell({result.message});
+}
+
 void convert(const QString& input, const QString& output)
 {
     const bool toSvg = suffixOf(output) == "svg";
@@ -110,11 +139,27 @@ void convert(const QString& input, const QString& output)
         return;
     }
 
-    waitForToolpaths(document);
-    const DocWriters::SaveResult result = DocWriters::saveAsV2({}, &document, output);
-    if (!result.saved())
-        throw Failure{result.message};
-    tell({result.message});
+    save(document, output);
+}
+
+void nest(const QString& input, const QString& output, const QString& spacing)
+{
+    NestSettings settings;
+    settings.createCopies = false;
+    bool isNumber = false;
+    settings.spacing = spacing.toDouble(&isNumber);
+    if (!isNumber || !(settings.spacing >= 0.0 && settings.spacing <= kr::MaxCoordinate))
+        throw Failure{kUsage};
+
+    CADDoc document;
+    load(document, input);
+    NestJob job(withoutText(document.elements()), settings, document.width(), document.height());
+    if (!job.prepare(kr::progress::Create()))
+        throw Failure{"There are no closed vectors to nest."};
+    job.search(kr::progress::Create());
+    document.pushUndo(job.action(&document));
+    tell({job.warning()});
+    save(document, output);
 }
 
 void run(QStringList arguments)
@@ -125,6 +170,8 @@ void run(QStringList arguments)
                    inches ? kr::Dimension::Inches : kr::Dimension::Millimetres);
     else if (arguments.size() == 3 && arguments[0] == "convert" && !inches)
         convert(arguments[1], arguments[2]);
+    else if (arguments.size() == 4 && arguments[0] == "nest" && !inches)
+        nest(arguments[1], arguments[2], arguments[3]);
     else
         throw Failure{kUsage};
 }

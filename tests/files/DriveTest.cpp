@@ -5,6 +5,7 @@
 #include "toolpaths/kinds/ContourToolpath.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QProcess>
 
 #include <sys/resource.h>
@@ -45,6 +46,27 @@ TEST_CASE_FIXTURE(SavedDesign, "the driver converts drawings and writes G-code")
     Drive failing({"convert", "no/such.dxf", path});
     CHECK(failing.run() == 1);
     CHECK(failing.readAllStandardError().contains("no/such.dxf"));
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "the driver traces a picture and nests the vectors")
+{
+    QImage picture(300, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(0, 0, 40, 40, Qt::black);
+    QPainter(&picture).fillRect(260, 0, 40, 40, Qt::black);
+    REQUIRE(picture.save(folder.filePath("squares.png")));
+
+    const auto saved = [&] {
+        REQUIRE(DocLoaders::openFile(&doc, path));
+        REQUIRE(doc.elements().size() == 2);
+        return elementsBoundingRect(doc.elements());
+    };
+    REQUIRE(Drive({"convert", folder.filePath("squares.png"), path}).run() == 0);
+    CHECK(saved().width() == doctest::Approx(300));
+    REQUIRE(Drive({"nest", path, path, "5"}).run() == 0);
+    CHECK(saved().width() == doctest::Approx(85).epsilon(0.02));
+    CHECK(saved().left() == doctest::Approx(5).epsilon(0.05));
+    CHECK(Drive({"nest", path, path, "wide"}).run() == 1);
 }
 
 TEST_CASE_FIXTURE(SavedDesign, "a process that is killed while it saves leaves a whole file")
