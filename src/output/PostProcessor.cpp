@@ -3,7 +3,15 @@
 #include "foundation/Log.h"
 #include "machining/CTool.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace {
+
+constexpr double kSameSize = 1e-8;
+
+} // namespace
 
 void PostProcessor::Begin()
 {
@@ -46,9 +54,15 @@ Point PostProcessor::toMillimetres(const Point& point) const
 
 bool PostProcessor::takeTool(std::shared_ptr<CTool> tool)
 {
-    constexpr double kSameDiameter = 1e-8;
+    const auto shapeOf = [](const CTool& cutter) {
+        // A tapered tool's diameter is that of its tip, which all have in common.
+        const double coneWidth = cutter.GetTaperAngle() > 0.0 ? cutter.GetShaftDiameterMM() : 0.0;
+        const ToolSizes sizes = sizesInMillimetres(cutter);
+        return std::array{sizes.diameter, sizes.cornerRadius, cutter.GetTaperAngle(), coneWidth};
+    };
+    const auto isSame = [](double a, double b) { return std::abs(a - b) <= kSameSize; };
     const bool differs = !currentTool || currentTool->GetToolNumber() != tool->GetToolNumber() ||
-                         std::abs(currentTool->GetDiameterMM() - tool->GetDiameterMM()) > kSameDiameter;
+                         !std::ranges::equal(shapeOf(*currentTool), shapeOf(*tool), isSame);
     currentTool = std::move(tool);
     return differs;
 }

@@ -52,7 +52,7 @@ protected:
     bool running() const { return started && error.empty(); }
     double toMillimetres(double value) const;
     Point toMillimetres(const Point& point) const;
-    /// Makes `tool` the current one. True when the operator has to fit it: its number or its diameter is new.
+    /// Makes `tool` the current one. True when the operator has to fit it: its number or its shape is new.
     bool takeTool(std::shared_ptr<CTool> tool);
 
     bool started = false;

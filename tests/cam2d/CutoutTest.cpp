@@ -151,7 +151,7 @@ TEST_CASE("tabs that meet become one raised stretch")
     CHECK(profile(ring, {20}) == Heights{2, 0, 2});
     CHECK(profile(ring, {20, 24, 16}) == Heights{2, 0, 2});
     CHECK(profile(ring, {20, 32}) == Heights{2, 0, 2, 0, 2});
-    CHECK(profile(ring, {20}, 500) == Heights{0});
+    CHECK(profile(ring, {20}, 500) == Heights{2});
     CHECK(profile({{0, 0, 0}, {40, 0, 0}}, {0, 40}) == Heights{2, 0, 2});
 
     const CPolyline nested = cam::RaiseOverTabs(ring, {{0.2, 0.9, true}, {0.05, 0.1}}, 2.0);

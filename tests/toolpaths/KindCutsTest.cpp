@@ -280,3 +280,28 @@ TEST_CASE("roughing leaves its margin above the relief, and finishing takes it")
     CHECK(areaBelow(stock, -0.03) == 0.0);
     CHECK(areaBelow(stock, 0.08) >= 40.0 * 30.0);
 }
+
+TEST_CASE("a V-carving takes outlines that overlap, or lie on each other, as one")
+{
+    const auto carved = [](const shapes::Outlines& outlines) {
+        Stock stock({-1, -1}, {31, 5}, Cutter::vee(12.0, 45.0));
+        stock.run(movesOf("advanced_vcarve_toolpath", {{"tool", veeBit()}}, design(outlines)));
+        return stock.removedVolume();
+    };
+    const CPolyline2d bar = shapes::rectangle(0, 0, 30, 4);
+    CHECK(carved({bar, bar}) == Approx(carved({bar})));
+    CHECK(carved({shapes::rectangle(0, 0, 20, 4), shapes::rectangle(10, 0, 20, 4)}) == Approx(carved({bar})));
+}
+
+TEST_CASE("an island is an island in every tile")
+{
+    // The two islands overlap, but in this tile one lies within the other; and the last one fills a tile.
+    ToolpathInputs inputs =
+        design({shapes::square({30, 30}, 60), shapes::rectangle(10, 10, 40, 25), shapes::rectangle(20, 15, 20, 35)});
+    inputs.tileBounds = {{-10, -10}, {70, 30}};
+    CHECK(machine("pocket_toolpath", {}, inputs).heightAt(30, 22) == 0.0);
+
+    inputs.outlines.pop_back();
+    inputs.tileBounds = {{15, 15}, {45, 30}};
+    CHECK(calculate("pocket_toolpath", {}, inputs)->moves.empty());
+}

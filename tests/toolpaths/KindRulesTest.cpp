@@ -97,6 +97,22 @@ TEST_CASE("no kind gives moves without vectors, or once it is cancelled")
     }
 }
 
+TEST_CASE("no kind feeds at a rate of 0, or crosses the stock before it has named a height")
+{
+    for (const QString& type : allTypes()) {
+        CAPTURE(type.toStdString());
+        const QJsonObject withoutSpeeds = with(suitableTool(type), {{"speeds", QJsonObject()}});
+        CHECK(calculate(type, withoutSpeeds, hill())->message == "Feed Rate and Plunge Rate must be greater than 0");
+
+        // After a tool change the cutter may rest on the stock.
+        const ToolpathMoveList moves = movesOf(type, suitableTool(type), hill());
+        const auto first = std::ranges::find_if_not(moves.begin() + 2, moves.end(), [](const ToolpathMove& move) {
+            return std::holds_alternative<MoveSetFeedrate>(move);
+        });
+        CHECK(std::holds_alternative<MoveRapidAtClearance>(*first));
+    }
+}
+
 TEST_CASE("every kind keeps the cutter's centre in the current tile")
 {
     for (const QString& type : allTypes()) {

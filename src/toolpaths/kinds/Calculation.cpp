@@ -4,9 +4,25 @@
 #include "cam2d/PassCount.h"
 #include "cam2d/Stepover.h"
 #include "foundation/Exception.h"
+#include "geometry/Booleans.h"
+#include "geometry/Regions.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+/// A toolpath stored without its speeds reads them as 0, at which a machine stops with the cutter turning.
+void requireUsableRates(const ToolpathMoveList& moves)
+{
+    const auto standsStill = [](const ToolpathMove& move) {
+        const auto* rate = std::get_if<MoveSetFeedrate>(&move);
+        return rate && !(rate->feedrate > 0.0f);
+    };
+    require(std::ranges::none_of(moves, standsStill), "Feed Rate and Plunge Rate must be greater than 0");
+}
+
+} // namespace
 
 std::shared_ptr<ToolpathResult> runCalculation(kr::progress& progress,
                                                const std::function<void(ToolpathResult&)>& calculate)
@@ -15,6 +31,7 @@ std::shared_ptr<ToolpathResult> runCalculation(kr::progress& progress,
     try {
         calculate(*result);
         requireNotCancelled(progress);
+        requireUsableRates(result->moves);
     } catch (const kr::Exception& failure) {
         result = ToolpathResult::failure(failure.message);
     }
@@ -61,8 +78,24 @@ std::vector<CPolyline2d> requireClosedOutlines(const ToolpathInputs& inputs)
 std::vector<CPolyline2d> closedOutlinesInTile(const ToolpathInputs& inputs)
 {
     std::vector<CPolyline2d> outlines = requireClosedOutlines(inputs);
-    inputs.tileBounds.ClipRegions(outlines);
-    return outlines;
+    if (!inputs.tileBounds.IsValid())
+        return outlines;
+
+    // Which outlines overlap and which are nested cannot be told from their parts in one tile.
+    std::vector<CPolyline> merged(outlines.begin(), outlines.end());
+    MergeOverlapping(merged, kr::progress::Create());
+    return areaInTile(std::vector<CPolyline2d>(merged.begin(), merged.end()), inputs.tileBounds);
+}
+
+std::vector<CPolyline2d> areaInTile(std::vector<CPolyline2d> area, const Bounds2d& tile)
+{
+    if (!tile.IsValid())
+        return area;
+    tile.ClipRegions(area);
+    // An island may now coincide with the outline around it, and the engines would take the two for one.
+    ClipperLib::Paths paths = kr::ToClipperPaths(area, kr::Rounding::Nearest);
+    kr::SimplifyPaths(paths);
+    return kr::FromClipperPaths(paths);
 }
 
 double workingTolerance(double tolerance)

@@ -40,6 +40,8 @@ bool isOpenOutline(const CPolyline2d& outline);
 std::vector<CPolyline2d> requireClosedOutlines(const ToolpathInputs& inputs);
 /// The same, trimmed as areas to the current tile, which may leave none.
 std::vector<CPolyline2d> closedOutlinesInTile(const ToolpathInputs& inputs);
+/// The part of an area, whose outlines nest by the even-odd rule, that lies in the tile.
+std::vector<CPolyline2d> areaInTile(std::vector<CPolyline2d> area, const Bounds2d& tile);
 /// The toolpath's tolerance, but no finer than the 2-D engines can work.
 double workingTolerance(double tolerance);
 

@@ -73,9 +73,6 @@ cam::CutoutOffset findLoops(const CutoutParameters& settings, bool wide, const T
     loops.tabPoints = inputs.tabs;
     loops.Calculate();
     requireNotCancelled(*progress);
-
-    for (std::vector<CPolyline2d>& group : loops.groups)
-        inputs.tileBounds.ClipPolylines(group);
     return loops;
 }
 
@@ -194,7 +191,6 @@ std::shared_ptr<ToolpathResult> CutoutToolpath::calculate(const ToolpathInputs& 
 
         const bool wide = cutsWideSlot(m_settings, bottom - start);
         const cam::CutoutOffset loops = findLoops(m_settings, wide, inputs, progress);
-        appendPreviewPolygons(loops.groups, inputs.previewTolerance(), result.renderContours);
 
         MoveBuilder(result.moves, m_settings.speeds).begin(name(), m_settings.tool);
         const cam::DepthPasses passes{.feedrate = m_settings.speeds.feedrate,
@@ -203,6 +199,9 @@ std::shared_ptr<ToolpathResult> CutoutToolpath::calculate(const ToolpathInputs& 
             std::vector<CPolyline> paths(group.begin(), group.end());
             if (!m_settings.ignoreTabs)
                 addTabs(paths, loops.tabs, m_settings, wide, breakThrough);
+            inputs.tileBounds.ClipPolylines(paths);
+            appendPreviewPolygons(std::vector<CPolyline2d>(paths.begin(), paths.end()), inputs.previewTolerance(),
+                                  result.renderContours);
             passes.Calculate(paths, depths.start, depths.end, m_settings.depthPerPass, result.moves);
             requireNotCancelled(*progress);
         }

@@ -45,7 +45,7 @@ public:
     VCarvePaths plan(const Outlines& outlines)
     {
         m_progress.Split(StageCount);
-        const Regions regions = MakeRegions(outlines, RegionMerge::Skip, m_job.tolerance, m_progress.Child(Dividing));
+        const Regions regions = MakeRegions(outlines, RegionMerge::Merge, m_job.tolerance, m_progress.Child(Dividing));
         forEach(regions, Classifying, &Planner::classify);
         if (m_job.tool == VCarveJob::Tool::Pocket) {
             forEach(m_wide, WideBottoms, &Planner::clearWithPocketTool);
@@ -87,11 +87,7 @@ private:
         return cam::InsetRegion(region.outer, region.holes, parameters);
     }
 
-    Outlines inTile(Outlines area) const
-    {
-        m_job.tile.ClipRegions(area);
-        return area;
-    }
+    Outlines inTile(Outlines area) const { return areaInTile(std::move(area), m_job.tile); }
 
     void classify(const Region2d& region, const Progress&)
     {

@@ -12,7 +12,7 @@
 #include "machining/CTool.h"
 
 #include <algorithm>
-#include <optional>
+#include <limits>
 
 namespace {
 
@@ -24,20 +24,34 @@ constexpr double TabMark = 1000.0;
 constexpr double MarkedPathTolerance = 1e-8;
 constexpr double RampShareOfFeedrate = 1.0 / 3.0;
 
-/// The interval around `middle`; nothing when it would reach all round a closed path.
-std::optional<cam::TabInterval> intervalAround(double middle, double halfSpan, bool closed)
+/// Where a tab comes nearest to a path.
+struct Passing {
+    double fraction = 0.0;
+    double distance = std::numeric_limits<double>::infinity();
+};
+
+Passing passingOf(const CPolyline& path, const Point2d& tab)
+{
+    Passing passing;
+    Point nearest;
+    if (path.LengthXY() > 0.0)
+        passing.fraction = path.Project(tab, nearest, passing.distance);
+    return passing;
+}
+
+cam::TabInterval intervalAround(double middle, double halfSpan, bool closed)
 {
     const double start = middle - halfSpan;
     const double end = middle + halfSpan;
     if (!closed)
-        return cam::TabInterval{std::max(start, 0.0), std::min(end, 1.0)};
+        return {std::max(start, 0.0), std::min(end, 1.0)};
     if (halfSpan >= 0.5)
-        return std::nullopt;
+        return {0.0, 1.0};
     if (start < 0.0)
-        return cam::TabInterval{end, start + 1.0, true};
+        return {end, start + 1.0, true};
     if (end > 1.0)
-        return cam::TabInterval{end - 1.0, start, true};
-    return cam::TabInterval{start, end};
+        return {end - 1.0, start, true};
+    return {start, end};
 }
 
 } // namespace
@@ -98,18 +112,27 @@ double ContourOp::CutterOffset() const
 bool ContourOp::Calculate(const std::shared_ptr<kr::progress>& progress)
 {
     Reset();
-    if (offsetDirection == OffsetDirection::OnLine) {
+    const bool onLine = offsetDirection == OffsetDirection::OnLine;
+    if (onLine) {
         FollowContours();
     } else {
         OffsetClosedContours(*progress);
         OffsetOpenContours();
-        for (Group& group : groups)
-            clipBox.ClipPolylines(group);
-        cam::OrderPathGroups(groups);
     }
 
-    for (const Group& group : groups)
-        paths.insert(paths.end(), group.begin(), group.end());
+    // Tabs come first, since one that lies outside the box can still reach into it.
+    ApplyTabs();
+    for (Group& group : groups)
+        clipBox.ClipPolylines(group);
+    if (onLine)
+        cam::OrderPaths(groups.front());
+    else
+        cam::OrderPathGroups(groups);
+
+    for (const Group& group : groups) {
+        for (const CPolyline& path : group)
+            paths.emplace_back(path).SetZ(0.0);
+    }
     progress->Done();
     return true;
 }
@@ -119,8 +142,6 @@ void ContourOp::FollowContours()
     Group& group = groups.emplace_back(closedContours.begin(), closedContours.end());
     for (const CPolyline2d& contour : openContours)
         group.emplace_back(contour);
-    clipBox.ClipPolylines(group);
-    cam::OrderPaths(group);
 }
 
 void ContourOp::OffsetClosedContours(kr::progress& progress)
@@ -165,36 +186,53 @@ void ContourOp::OffsetOpenContours()
     }
 }
 
-/// The paths with their tab stretches marked, moved in plan so that `origin` becomes zero.
-std::vector<CPolyline> ContourOp::ApplyTabs(const Point& origin) const
+/// Marks the stretches of the groups' paths that pass over a tab.
+void ContourOp::ApplyTabs()
 {
-    std::unique_lock lock(tabMutex);
-    const std::vector<Point2d> positions = tabs;
-    lock.unlock();
+    std::vector<CPolyline*> allPaths;
+    for (Group& group : groups) {
+        for (CPolyline& path : group)
+            allPaths.push_back(&path);
+    }
+    if (allPaths.empty())
+        return;
 
     // The cutter stays up from where it first touches a tab until it has left it behind.
     const double raisedLength = tabWidth + 2.0 * CutterOffset();
 
-    std::vector<CPolyline> markedPaths;
-    for (const CPolyline& path : paths) {
-        if (path.Size() < 2)
-            continue;
-        const double length = path.LengthXY();
-        std::vector<cam::TabInterval> intervals;
-        for (const Point2d& position : positions) {
-            Point nearest;
-            double distance = 0.0;
-            const double middle = path.Project(position, nearest, distance);
-            if (distance > TabReach * CutterOffset() || length <= tabWidth)
-                continue;
-            const auto interval = intervalAround(middle, raisedLength / length / 2.0, path.IsClosed());
-            if (interval && (interval->b - interval->a) * length >= tolerance)
-                intervals.push_back(*interval);
-        }
+    std::vector<std::vector<cam::TabInterval>> intervals(allPaths.size());
+    const std::lock_guard lock(tabMutex);
+    for (const Point2d& tab : tabs) {
+        std::vector<Passing> passings;
+        for (const CPolyline* path : allPaths)
+            passings.push_back(passingOf(*path, tab));
+        // In an inside corner no path comes that near, but the nearest one would still cut the tab away.
+        const double nearest = std::ranges::min(passings, {}, &Passing::distance).distance;
+        const double reach = std::max(TabReach * CutterOffset(), std::min(nearest, raisedLength / 2.0));
 
-        CPolyline& marked = markedPaths.emplace_back(cam::RaiseOverTabs(path, intervals, TabMark));
-        marked.Simplify(MarkedPathTolerance);
-        marked.Translate(Point(-origin.XY()));
+        for (std::size_t i = 0; i < allPaths.size(); ++i) {
+            if (passings[i].distance > reach || raisedLength < tolerance)
+                continue;
+            const double halfSpan = raisedLength / allPaths[i]->LengthXY() / 2.0;
+            intervals[i].push_back(intervalAround(passings[i].fraction, halfSpan, allPaths[i]->IsClosed()));
+        }
+    }
+    for (std::size_t i = 0; i < allPaths.size(); ++i)
+        *allPaths[i] = cam::RaiseOverTabs(*allPaths[i], intervals[i], TabMark);
+}
+
+/// The paths with their tab marks, moved in plan so that `origin` becomes zero.
+std::vector<CPolyline> ContourOp::MarkedPaths(const Point& origin) const
+{
+    std::vector<CPolyline> markedPaths;
+    for (const Group& group : groups) {
+        for (const CPolyline& path : group) {
+            if (path.Size() < 2)
+                continue;
+            CPolyline& marked = markedPaths.emplace_back(path);
+            marked.Simplify(MarkedPathTolerance);
+            marked.Translate(Point(-origin.XY()));
+        }
     }
     return markedPaths;
 }
@@ -222,7 +260,7 @@ bool ContourOp::WriteMoves(std::vector<ToolpathMove>& moves, const std::shared_p
     ToolpathMoveWriter writer(moves);
     writer.Add(MoveComment{wstringToUtf8(description)});
     writer.Add(MoveToolChange{CTool::FromToolInfo(tool, speeds.rpm)});
-    for (const CPolyline& path : ApplyTabs(Point())) {
+    for (const CPolyline& path : MarkedPaths(Point())) {
         WritePathMoves(path, PassParams(0.0), writer);
         if (progress->Killed())
             return false;
@@ -240,7 +278,7 @@ bool ContourOp::Output(const Point& origin, double /*clearance*/, COutput& outpu
         return false;
 
     BeginOutput(output);
-    const std::vector<CPolyline> markedPaths = ApplyTabs(origin);
+    const std::vector<CPolyline> markedPaths = MarkedPaths(origin);
     progress->Split(static_cast<int>(markedPaths.size()));
     for (int i = 0; i < std::ssize(markedPaths); ++i) {
         OutputPathMoves(markedPaths[i], PassParams(origin.z), output, *progress->Child(i));

@@ -65,7 +65,8 @@ private:
     void OffsetRegion(const cam::BoundedArea& area);
     void AddRingGroup(Group innerRings, Group outerRings);
     void OffsetOpenContours();
-    std::vector<CPolyline> ApplyTabs(const Point& origin) const;
+    void ApplyTabs();
+    std::vector<CPolyline> MarkedPaths(const Point& origin) const;
     ContourPassParams PassParams(double originZ) const;
 
     OffsetDirection offsetDirection = OffsetDirection::OnLine;
@@ -85,6 +86,6 @@ private:
     std::vector<CPolyline2d> closedContours;
     std::vector<CPolyline2d> openContours;
 
-    std::vector<Group> groups;
+    std::vector<Group> groups; ///< Their z is above 0 on the tabs.
     std::vector<CPolyline> paths;
 };

@@ -19,7 +19,8 @@ constexpr double PlungeAngle = 90.0;
 struct StoredMoves {
     void enter(const Point& start, double approachZ)
     {
-        writer.Add(MoveRapidXY(start.x, start.y));
+        // After a tool change the cutter may rest on the stock, so the move must name its height.
+        writer.Add(MoveRapidAtClearance(start.x, start.y));
         writer.Add(MoveZ(approachZ));
         writer.AddFeedPoint(start, params.plungerate);
     }

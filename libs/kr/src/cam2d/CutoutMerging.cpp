@@ -5,6 +5,7 @@
 #include "geometry/Offsets.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cam {
 
@@ -56,10 +57,10 @@ bool touch(const std::vector<Slot>& a, const std::vector<Slot>& b)
 }
 
 template <class T>
-void moveAll(std::vector<T>& from, std::vector<T>& to)
+void moveToFront(std::vector<T>& from, std::vector<T>& to)
 {
-    std::ranges::move(from, std::back_inserter(to));
-    from.clear();
+    std::ranges::move(to, std::back_inserter(from));
+    to = std::exchange(from, {});
 }
 
 } // namespace
@@ -138,18 +139,14 @@ void MergeTouchingGroups(std::vector<std::vector<CPolyline2d>>& groups, double d
         slots.push_back({{area, kr::PathsBounds(area)}});
     }
 
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t j = 0; j < groups.size(); ++j) {
-            progress.Step();
-            for (std::size_t k = j + 1; k < groups.size() && !groups[j].empty(); ++k) {
-                if (progress.Killed())
-                    return;
-                if (touch(slots[j], slots[k])) {
-                    moveAll(groups[k], groups[j]);
-                    moveAll(slots[k], slots[j]);
-                    merged = true;
-                }
+    for (std::size_t later = 0; later < groups.size(); ++later) {
+        if (!progress.Step())
+            return;
+        // The earlier groups that are left do not touch each other, so one look at each is enough.
+        for (std::size_t earlier = later; earlier-- > 0;) {
+            if (touch(slots[earlier], slots[later])) {
+                moveToFront(groups[earlier], groups[later]);
+                moveToFront(slots[earlier], slots[later]);
             }
         }
     }

@@ -22,7 +22,8 @@ int MergeOverlappingContours(ClipperLib::Paths& contours, kr::progress& progress
 /// The area that a cutter covers along the loops of a group.
 ClipperLib::Paths SweptArea(const std::vector<CPolyline2d>& group, double diameter);
 
-/// Moves the loops of a group into the earliest group whose swept area overlaps its own.
+/// Joins the groups whose swept areas overlap. They take the place of the last among them, so that no part is freed
+/// before its holes are cut.
 void MergeTouchingGroups(std::vector<std::vector<CPolyline2d>>& groups, double diameter, kr::progress& progress);
 
 } // namespace cam

@@ -6,6 +6,7 @@
 #include "geometry/Booleans.h"
 #include "geometry/Offsets.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace cam {
@@ -53,8 +54,10 @@ bool addRings(std::vector<RingNode>& polygons, const ClipperLib::Paths& contours
         const double distance = (parameters.offset + (level - 1) * parameters.step) * kr::UnitsPerMm;
         const ClipperLib::Paths rings = kr::OffsetByUnits(contours, parameters.inside ? -distance : distance,
                                                           {.arcTolerance = kr::ProportionalArcTolerance(distance)});
-        for (const ClipperLib::Path& ring : rings)
-            polygons.push_back({kr::ThinPath(ring, RingTolerance * kr::UnitsPerMm), level, {}});
+        for (const ClipperLib::Path& ring : rings) {
+            const bool aroundContour = ClipperLib::Orientation(ring) != parameters.inside;
+            polygons.push_back({kr::ThinPath(ring, RingTolerance * kr::UnitsPerMm), level, aroundContour, {}});
+        }
         if (!progress.Step())
             return false;
         if (rings.empty())
@@ -81,7 +84,7 @@ bool CutoutOffset::Calculate()
 
     std::vector<RingNode> polygons;
     for (const ClipperLib::Path& contour : cleaned)
-        polygons.push_back({contour, 0, {}});
+        polygons.push_back({contour, 0, false, {}});
     if (!addRings(polygons, cleaned, *this, *progress->Child(Offsetting)))
         return false;
 
@@ -93,6 +96,12 @@ bool CutoutOffset::Calculate()
         linkAll(node, groups, limits, *progress->Child(Linking));
 
     MergeTouchingGroups(groups, toolDiameter, *progress->Child(Grouping));
+    // The ring next to a part frees it, so loops that only widen the slot go first.
+    const auto onlyWidens = [&](const CPolyline2d& loop) {
+        return !proximity.IsWithin(loop.Last(), offset + step / 2.0);
+    };
+    for (std::vector<CPolyline2d>& group : groups)
+        std::ranges::stable_partition(group, onlyWidens);
     return true;
 }
 

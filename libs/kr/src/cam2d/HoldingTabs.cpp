@@ -11,6 +11,8 @@ namespace {
 /// Places closer than this along a path (mm) count as one.
 constexpr double NegligibleLength = 1e-8;
 constexpr double TabLengthPerReach = 1.4;
+/// A loop that comes this near to the axis of a tab cuts the slot that the tab bridges.
+constexpr double AxisRadiusPerReach = 0.25;
 
 /// The stretches of the path within `radius` of the segment a-b.
 std::vector<Stretch> coveredStretches(const CPolyline& path, double length, const Point2d& a, const Point2d& b,
@@ -37,10 +39,7 @@ std::vector<Stretch> raisedStretches(const std::vector<TabInterval>& intervals, 
         else
             stretches.push_back({interval.a, interval.b});
     }
-    stretches = UniteStretches(std::move(stretches), gap);
-    if (stretches.size() == 1 && std::ranges::any_of(intervals, &TabInterval::wrapped))
-        return {};
-    return stretches;
+    return UniteStretches(std::move(stretches), gap);
 }
 
 } // namespace
@@ -51,28 +50,29 @@ void ApplyTabs(CPolyline& polyline, const std::vector<TabPlacement>& tabs, doubl
         return;
     polyline.SetZ(0.0);
     const double length = polyline.LengthXY();
-    if (width >= length)
+    if (length == 0.0)
         return;
 
     const double eps = NegligibleLength / length;
     std::vector<TabInterval> intervals;
+    bool isBridged = false;
     for (TabPlacement tab : tabs) {
         if (!tab.normal.Normalize())
             continue;
         const Point2d tip = tab.point + tab.normal * (TabLengthPerReach * reach);
-        std::vector<Stretch> covered = coveredStretches(polyline, length, tab.point, tip, width / 2.0);
-
-        if (polyline.IsClosed() && covered.size() >= 2 && covered.front().start <= eps &&
-            covered.back().end >= 1.0 - eps) {
-            intervals.push_back({covered.front().end, covered.back().start, true});
-            covered.pop_back();
-            covered.erase(covered.begin());
-        }
-        for (const Stretch& stretch : covered) {
-            if (stretch.end - stretch.start >= eps)
-                intervals.push_back({stretch.start, stretch.end});
+        for (const Stretch& stretch : coveredStretches(polyline, length, tab.point, tip, width / 2.0)) {
+            if (stretch.end - stretch.start < eps)
+                continue;
+            intervals.push_back({stretch.start, stretch.end});
+            isBridged |= !coveredStretches(polyline, length, tab.point, tip, AxisRadiusPerReach * reach).empty();
         }
     }
+
+    // A small hole that merely lies near a tab is still to be cut through.
+    const std::vector<Stretch> raised = raisedStretches(intervals, eps);
+    const bool isCovered = raised.size() == 1 && raised.front().start <= eps && raised.front().end >= 1.0 - eps;
+    if (!isBridged && (isCovered || width >= length))
+        return;
     polyline = RaiseOverTabs(polyline, intervals, height);
 }
 

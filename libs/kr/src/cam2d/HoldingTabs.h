@@ -26,8 +26,8 @@ struct TabInterval {
     bool wrapped = false; ///< Covers [0, a] and [b, 1], across the start of a closed path, instead of [a, b].
 };
 
-/// The path at z 0, stepping straight up to `height` wherever an interval covers it. Tabs that reach all round
-/// a closed path are left out, since that path would never be cut through.
+/// The path at z 0, stepping straight up to `height` wherever an interval covers it. Under tabs that reach all
+/// round it is never cut through, which is better than a part that comes loose.
 CPolyline RaiseOverTabs(const CPolyline& path, const std::vector<TabInterval>& intervals, double height);
 
 } // namespace cam

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 
 namespace cam {
 
@@ -63,35 +62,34 @@ void restartOnEdge(CPolyline2d& ring, int edge, const Point2d& start)
     ring.AddPoint(start);
 }
 
-using Chain = std::span<const RingNode* const>;
+using Chain = std::vector<const RingNode*>;
 
-/// A chain is a contour with the rings around it, which follow it, or with the rings inside it, which precede it.
-std::vector<Chain> splitIntoChains(Chain nodes)
+/// A chain is a run of rings on the same side of their contours, with no contour between them.
+std::vector<Chain> splitIntoChains(const RingNode& subtree)
 {
     std::vector<Chain> chains;
-    for (auto first = nodes.begin(); first != nodes.end();) {
-        auto end = std::find_if(first + 1, nodes.end(), [](const RingNode* node) { return node->level == 0; });
-        if ((*first)->level != 0 && end != nodes.end())
-            ++end;
-        chains.emplace_back(first, end);
-        first = end;
-    }
+    const RingNode* previous = nullptr;
+    CollectPostOrder(subtree, [&](const RingNode& node) {
+        if (node.level != 0) {
+            if (!previous || previous->level == 0 || previous->aroundContour != node.aroundContour)
+                chains.emplace_back();
+            chains.back().push_back(&node);
+        }
+        previous = &node;
+    });
     return chains;
 }
 
 /// The rings from the farthest to the one next to the contour: clockwise around it, counter-clockwise inside it.
-std::vector<CPolyline2d> ringsToCut(Chain chain)
+std::vector<CPolyline2d> ringsToCut(const Chain& chain)
 {
-    const bool aroundContour = chain.front()->level == 0;
     std::vector<CPolyline2d> rings;
     for (const RingNode* node : chain) {
-        if (node->level == 0)
-            continue;
         ClipperLib::Path polygon = node->polygon;
-        kr::OrientPath(polygon, aroundContour);
+        kr::OrientPath(polygon, node->aroundContour);
         rings.push_back(kr::FromClipperPath(polygon));
     }
-    if (aroundContour)
+    if (chain.front()->aroundContour)
         std::ranges::reverse(rings);
     return rings;
 }
@@ -137,17 +135,13 @@ void CollectPostOrder(const RingNode& node, const std::function<void(const RingN
 void linkAll(const RingNode& node, std::vector<std::vector<CPolyline2d>>& groups, const LinkLimits& limits,
              kr::progress& progress)
 {
-    std::vector<const RingNode*> nodes;
-    CollectPostOrder(node, [&](const RingNode& visited) { nodes.push_back(&visited); });
-    const std::vector<Chain> chains = splitIntoChains(nodes);
-
+    const std::vector<Chain> chains = splitIntoChains(node);
     progress.Begin(static_cast<int>(chains.size()));
     for (const Chain& chain : chains) {
         if (!progress.Step())
             return;
         std::vector<CPolyline2d> rings = ringsToCut(chain);
-        if (!rings.empty())
-            groups.push_back(rings.size() == 1 ? std::move(rings) : linkRings(std::move(rings), limits));
+        groups.push_back(rings.size() == 1 ? std::move(rings) : linkRings(std::move(rings), limits));
     }
 }
 

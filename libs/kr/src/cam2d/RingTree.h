@@ -18,7 +18,8 @@ class ContourProximity;
 /// A contour or a ring, with those directly inside it. The root of a tree has no polygon.
 struct RingNode {
     ClipperLib::Path polygon;
-    int level = 0; ///< 0 for a contour, 1 for the ring next to it, and so on.
+    int level = 0;              ///< 0 for a contour, 1 for the ring next to it, and so on.
+    bool aroundContour = false; ///< Of a ring: the wall that it follows lies inside it.
     std::vector<RingNode> children;
 };
 
@@ -35,7 +36,7 @@ struct LinkLimits {
     double clearance = 0.0;           ///< and by how much.
 };
 
-/// Appends a group of loops for each contour of the subtree, inner contours first.
+/// Appends the subtree's rings as groups of loops, those of inner contours first.
 void linkAll(const RingNode& node, std::vector<std::vector<CPolyline2d>>& groups, const LinkLimits& limits,
              kr::progress& progress);
 

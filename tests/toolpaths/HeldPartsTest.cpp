@@ -1,0 +1,140 @@
+// A part must stay where it is for as long as the cutter works on it, and its tabs must outlast the job.
+
+#include "Kinds.h"
+
+using namespace kinds;
+using doctest::Approx;
+using shapes::disc;
+using shapes::rectangle;
+using shapes::square;
+
+namespace {
+
+constexpr double kRadius = 3.0;
+constexpr double kTabTop = -7.0;
+
+const QJsonObject tabbed{{"ignore_tabs", false}, {"tab_width", 12}, {"tab_height", 3},
+                         {"end_depth", "T"},     {"ofset_dir", 1},  {"path_type", 1}};
+
+/// Where in the job, and which way round, the last pass runs along an outline.
+struct FinishingCut {
+    int firstMove = -1;
+    int lastMove = -1;
+    double turn = 0.0; ///< Positive for counter-clockwise.
+};
+
+FinishingCut cutAlong(const CPolyline2d& outline, const ToolpathMoveList& moves, double distance = kRadius)
+{
+    const Point2d centre = outline.GetBounds().Center();
+    const auto isOnRing = [&](const Point& p) {
+        return p.z == -kThickness && std::abs(outline.Distance(p.XY()) - distance) < 0.05;
+    };
+    FinishingCut cut;
+    int index = 0;
+    Point from;
+    for (const ToolpathMove& move : moves) {
+        const auto* feed = std::get_if<MovePolyline>(&move);
+        for (const Point to : feed ? feed->points : std::vector<Pointf>()) {
+            if (isOnRing(from) && isOnRing(to)) {
+                cut.firstMove = cut.firstMove < 0 ? index : cut.firstMove;
+                cut.lastMove = index;
+                cut.turn += (from.XY() - centre).Cross(to.XY() - centre);
+            }
+            from = to;
+            ++index;
+        }
+    }
+    REQUIRE(cut.firstMove >= 0);
+    return cut;
+}
+
+} // namespace
+
+TEST_CASE("a cutout finishes the holes of parts that lie close together before it frees either")
+{
+    const shapes::Outlines outlines{square({20, 20}, 40), disc({20, 20}, 8), square({68, 20}, 40), disc({68, 20}, 8)};
+    const ToolpathMoveList moves = movesOf("cutout", {{"path_type", 1}}, design(outlines));
+    for (const int part : {0, 2})
+        CHECK(cutAlong(outlines[part + 1], moves).lastMove < cutAlong(outlines[part], moves).firstMove);
+}
+
+TEST_CASE("a cutout frees a part that lies in a hole before the waste that holds it")
+{
+    const shapes::Outlines outlines{square({}, 100), square({}, 80), square({}, 20)};
+    const ToolpathMoveList moves = movesOf("cutout", {{"path_type", 2}}, design(outlines));
+    CHECK(cutAlong(outlines[2], moves).lastMove < cutAlong(outlines[1], moves).firstMove);
+    CHECK(cutAlong(outlines[2], moves).turn < 0.0);
+    CHECK(cutAlong(outlines[1], moves).turn > 0.0);
+}
+
+TEST_CASE("a wide cutout cuts each wall last and in the same direction, whatever lies beside it")
+{
+    const auto checkWall = [](const CPolyline2d& wall, const ToolpathMoveList& moves, bool counterClockwise) {
+        CHECK(cutAlong(wall, moves, 2.0 * kRadius).lastMove < cutAlong(wall, moves).firstMove);
+        CHECK((cutAlong(wall, moves).turn > 0.0) == counterClockwise);
+    };
+    const CPolyline2d plate = square({}, 100);
+    const CPolyline2d window = square({}, 30);
+    const shapes::Outlines pinholes{plate, disc({0, 40}, 1), window, disc({0, -40}, 1)};
+    checkWall(window, movesOf("cutout", {{"path_type", 2}}, design(pinholes)), true);
+
+    const auto flipped = movesOf("cutout", {{"path_type", 2}, {"flip_inside_outside", true}}, design({plate, window}));
+    checkWall(plate, flipped, true);
+    checkWall(window, flipped, false);
+
+    // Only the wider ring closes the mouth of this bay.
+    const CPolyline2d bay{{0, 0},   {60, 0},  {60, 25}, {50, 25}, {50, 10}, {10, 10}, {10, 50},
+                          {50, 50}, {50, 35}, {60, 35}, {60, 60}, {0, 60},  {0, 0}};
+    checkWall(bay, movesOf("cutout", {{"path_type", 2}}, design({bay})), false);
+}
+
+TEST_CASE("a part too small for its tabs stays held")
+{
+    for (const char* type : {"cutout", "contour"}) {
+        for (const double radius : {0.2, 4.0, 7.0}) {
+            INFO(std::string(type), " radius ", radius);
+            ToolpathInputs inputs = design({disc({}, radius)});
+            inputs.tabs = {{radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}};
+            const Stock stock = machine(type, with(tabbed, {{"tab_width", radius < 1.0 ? 25 : 12}}), inputs);
+            CHECK(stock.cutByRapids() == 0.0);
+            CHECK(stock.heightAt(radius + kRadius, 0) == Approx(kTabTop));
+        }
+    }
+}
+
+TEST_CASE("a hole near a tab is still cut through")
+{
+    ToolpathInputs inputs = design({rectangle(0, 0, 60, 40), disc({30, 4.5}, 3.5)});
+    inputs.tabs = {{30, 0}};
+    for (const int pathType : {1, 2}) {
+        const Stock stock = machine("cutout", with(tabbed, {{"path_type", pathType}}), inputs);
+        CHECK(stock.heightAt(30, -3) == Approx(kTabTop));
+        CHECK(stock.heightAt(30, 4.5) == -kThickness);
+    }
+}
+
+TEST_CASE("a tab stays in a corner that the cutter cannot reach")
+{
+    ToolpathInputs inputs = design({rectangle(0, 0, 60, 40)});
+    inputs.tabs = {{1, 0}};
+    for (const char* type : {"cutout", "contour"}) {
+        CAPTURE(std::string(type));
+        const Stock stock = machine(type, with(tabbed, {{"ofset_dir", -1}, {"flip_inside_outside", true}}), inputs);
+        CHECK(stock.heightAt(5, 3) == Approx(kTabTop));
+        CHECK(stock.heightAt(30, 3) == -kThickness);
+    }
+}
+
+TEST_CASE("a tab that reaches into a tile from the next one stays")
+{
+    ToolpathInputs inputs = design({rectangle(0, 0, 40, 60)});
+    inputs.tabs = {{0, 32}};
+    inputs.tileBounds = {{-20, -20}, {60, 30}};
+    for (const char* type : {"cutout", "contour"}) {
+        CAPTURE(std::string(type));
+        const Stock stock = machine(type, with(tabbed, {{"enable_ramping", true}}), inputs);
+        CHECK(stock.cutByRapids() == 0.0);
+        CHECK(stock.heightAt(-3, 26.5) == Approx(kTabTop));
+        CHECK(stock.heightAt(-3, 25.5) == -kThickness);
+    }
+}
