@@ -191,12 +191,22 @@ TEST_CASE("a cutout-only pencil runs round the model's edge and skips its corner
 TEST_CASE("what a parallel finish leaves out is not bridged through a wall")
 {
     const Settings steep{{"stepover", 1.0}, {"limitSurfaceAngle", true}, {"maxAngle", 70.0}};
-    const Stock stock =
-        machine(Job(block(true), kTop).run(operation("parallelfinish", steep)), Cutter::ball(kToolDiameter));
-    CHECK(stock.heightAt(12, 12) < 4.1);
-    CHECK(stock.areaWhere([](const Point2d& place, double z) {
-        return std::max(std::abs(place.x - 12.0), std::abs(place.y - 12.0)) < 3.95 && z < 4.0 - kAllowedError;
-    }) == 0.0);
+    const Recording shallow = Job(block(true), kTop).run(operation("parallelfinish", steep));
+    CHECK(machine(shallow, Cutter::ball(kToolDiameter)).heightAt(12, 12) < 4.1);
+
+    // The harm would be narrower than a cell of the stock, so measure from the ball's centre to the block.
+    double nearest = kToolRadius;
+    for (const CPolyline& cut : shallow.cuts) {
+        for (int i = 1; i < cut.Size(); ++i) {
+            for (double share = 0.0; share <= 1.0; share += 0.05) {
+                const Point centre = cut[i - 1] + (cut[i] - cut[i - 1]) * share + Point(0, 0, kToolRadius);
+                const Point onBlock(std::clamp(centre.x, 8.0, 16.0), std::clamp(centre.y, 8.0, 16.0),
+                                    std::min(centre.z, 4.0));
+                nearest = std::min(nearest, centre.Distance(onBlock));
+            }
+        }
+    }
+    CHECK(kToolRadius - nearest < 1.5 * kTolerance);
 
     const Recording offTheTop = Job(block(true), 4.0).run(operation("parallelfinish", {{"dontMachineTop", true}}));
     CHECK(machine(offTheTop, Cutter::ball(kToolDiameter)).heightAt(12, 12) == kTop);
