@@ -38,7 +38,8 @@ ReliefGrid gridFor(double width, double height, DocResolution preset)
     const double aspect = height / width;
     const double across = std::min({std::sqrt(targetCells(preset) / aspect), MaxSide, std::floor(MaxSide / aspect)});
     const double countX = std::max(1.0, std::ceil(across));
-    const double countY = std::clamp(std::ceil(aspect * across), 1.0, MaxSide);
+    // The rows follow from the rounded columns: over a strip that they left out, a cutter would go to the bottom.
+    const double countY = std::clamp(std::ceil(height * countX / width), 1.0, MaxSide);
     return {width / countX, 1.0, static_cast<int>(countX), static_cast<int>(countY)};
 }
 

@@ -51,7 +51,7 @@ public:
         if (!hasRow(row))
             return;
         m_values.erase(m_values.begin() + row);
-        removeRow(row);
+        QStandardItemModel::removeRows(row, 1);
     }
 
     void replaceAt(int row, T value)
@@ -82,6 +82,9 @@ public:
         show(*made, value);
         return made;
     }
+
+    /// Refused. A view ends a drag by removing whichever rows are selected, but the drop has moved them already.
+    bool removeRows(int, int, const QModelIndex& = {}) override { return false; }
 
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
     QStringList mimeTypes() const override { return QStandardItemModel::mimeTypes() << RowsMimeType; }

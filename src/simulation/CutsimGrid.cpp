@@ -109,7 +109,7 @@ void CutsimGrid::cutRow(const cut_tool_pixel& cutter, int index, int row, int fi
     const double lowest = cutter.bottom_z();
     const double y = heights.originY + row * cell;
     double lowering = 0.0;
-    int lastTile = -1;
+    Cells lowered{lastColumn + 1, row, firstColumn, row + 1};
     for (int column = firstColumn; column <= lastColumn; ++column) {
         const double before = cells[column].z;
         const double threshold = before - tolerance;
@@ -123,16 +123,27 @@ void CutsimGrid::cutRow(const cut_tool_pixel& cutter, int index, int row, int fi
             cellIds[column] = static_cast<unsigned char>(index + 1);
         // Below the stock there is only air.
         lowering += std::max(before - std::max<double>(cells[column].z, stockBottom), 0.0);
-
-        // Reading first keeps the threads from fighting over a flag that is set already.
-        const int tile = row / tileSize * tilesX + column / tileSize;
-        if (tile != lastTile && !dirty[tile])
-            dirty[tile] = true;
-        lastTile = tile;
+        lowered.x0 = std::min(lowered.x0, column);
+        lowered.x1 = column + 1;
     }
-    share.changed |= lastTile >= 0;
+    if (lowered.x0 >= lowered.x1)
+        return;
+    markDirty(lowered);
+    share.changed = true;
     if (hasId)
         share.removed[index + 1] += lowering;
+}
+
+/// Marks every tile that shows one of the cells, be it only in its overlap with a neighbour.
+void CutsimGrid::markDirty(const Cells& cells)
+{
+    for (int y = std::max(cells.y0 - 1, 0) / tileSize; y <= std::min(cells.y1, ny - 1) / tileSize; ++y) {
+        for (int x = std::max(cells.x0 - 1, 0) / tileSize; x <= std::min(cells.x1, nx - 1) / tileSize; ++x) {
+            // Reading first keeps the threads from fighting over a flag that is set already.
+            if (std::atomic<bool>& flag = dirty[y * tilesX + x]; !flag)
+                flag = true;
+        }
+    }
 }
 
 bool CutsimGrid::collect(const Share& share)

@@ -80,6 +80,7 @@ private:
     Cells cellsUnder(const cut_tool_pixel& cutter) const;
     void cutShare(const cut_tool_pixel& cutter, int index, Share& share);
     void cutRow(const cut_tool_pixel& cutter, int index, int row, int firstColumn, int lastColumn, Share& share);
+    void markDirty(const Cells& cells);
     bool collect(const Share& share);
 
     Cells cellsOfTile(int tile) const;

@@ -57,13 +57,7 @@ private:
             const Pointf p10(xOf(right), nearY, near[right].z);
             const Pointf p11(p10.x, farY, far[right].z);
 
-            if (std::abs(p01.z - p10.z) > std::abs(p11.z - p00.z)) {
-                addTriangle(p11, p10, p00);
-                addTriangle(p01, p11, p00);
-            } else {
-                addTriangle(p01, p10, p00);
-                addTriangle(p01, p11, p10);
-            }
+            addQuad(p00, p10, p11, p01);
             if (left == 0)
                 addWallEdge(p00, p01);
             if (row == 0)
@@ -76,11 +70,23 @@ private:
         }
     }
 
+    /// Split along the shorter diagonal.
+    void addQuad(const Pointf& p00, const Pointf& p10, const Pointf& p11, const Pointf& p01)
+    {
+        const bool rising = std::abs(p01.z - p10.z) > std::abs(p11.z - p00.z);
+        addTriangle(rising ? p11 : p01, p10, p00);
+        addTriangle(p01, p11, rising ? p00 : p10);
+    }
+
     /// A triangle with one corner in a hole leaves just a wall, along its opposite side.
     void addTriangle(const Pointf& u, const Pointf& v, const Pointf& w)
     {
         if (isSolid(u) && isSolid(v) && isSolid(w)) {
-            m_mesh.push_back({u, v, w});
+            // Filled in place: copying a triangle that has only just been put together stalls the processor.
+            tri& added = m_mesh.emplace_back();
+            added[0] = u;
+            added[1] = v;
+            added[2] = w;
             return;
         }
         addWallEdge(u, v);

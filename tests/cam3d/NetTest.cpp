@@ -47,8 +47,8 @@ TEST_CASE("a net is reused only when it is complete")
     kr::cl_net net(0.001);
     const auto target = std::make_shared<CountingTarget>();
     REQUIRE(build(net, target));
-    CHECK(net.Columns().size() == 11);
-    CHECK(net.Rows().size() == 7);
+    CHECK(net.ColumnCount() == 11);
+    CHECK(net.RowCount() == 7);
     const int allDrops = target->drops;
     CHECK(build(net, target));
     CHECK(target->drops == 0);
@@ -105,7 +105,7 @@ TEST_CASE("corners lie along a valley and not along a ridge, however often they 
     const kr::cl_net valley = netOver([](double x, double) { return std::abs(x - 10.0); }, ballCutter(1.0));
     for (int asked = 0; asked < 2; ++asked) {
         valley.FindCorners(corners, 15.0);
-        CHECK(corners.size() >= valley.Rows().size());
+        CHECK(std::ssize(corners) >= valley.RowCount());
         for (const kr::cl_point& corner : corners)
             REQUIRE(std::abs(corner.position.x - 10.0) < 0.25);
     }

@@ -27,7 +27,8 @@ cam::ParallelRough3D roughing(const shapes::Outlines& boundaries, double top)
 
 Stock machine(const cam::ParallelRough3D& engine, double side)
 {
-    Stock stock({0, 0}, {side, side}, Cutter::flat(engine.tool->GetDiameter()), 0.2, engine.topZ);
+    const auto cutter = engine.tool->IsBallNose() ? Cutter::ball : Cutter::flat;
+    Stock stock({0, 0}, {side, side}, cutter(engine.tool->GetDiameter()), 0.2, engine.topZ);
     const double clearance = engine.topZ + 5.0;
     for (std::size_t i = 0; i < engine.paths.size(); ++i) {
         const Point2d start = engine.paths[i].First().XY();
@@ -101,6 +102,25 @@ TEST_CASE("roughing a dome leaves the stock to leave, and no more than a step")
     CHECK(stock.areaWhere([&](const Point2d& at, double z) { return aboveSurface(at, z) < least; }) == 0.0);
     CHECK(stock.areaWhere([&](const Point2d& at, double z) { return aboveSurface(at, z) > most; }) == 0.0);
     CHECK(stock.cutByRapids() == 0.0);
+}
+
+TEST_CASE("no rapid of a roughing runs into the ridges that the level before left between its passes")
+{
+    const Point2d centre(20, 20);
+    const auto bowl = relief([&](double x, double y) { return 1.0 + centre.DistanceTo(x, y) / 2.0; }, 40.0, 0.2);
+    const auto ball = CTool::CreateBallNose(1, 4.0, 25.0, 4.0, 60.0, 2);
+    const auto flat = CTool::CreateFlat(1, 4.0, 25.0, 4.0, 60.0, 2);
+    for (const auto& [tool, stepover] : {std::pair(ball, 3.0), std::pair(flat, 5.0)}) {
+        for (const bool rings : {false, true}) {
+            cam::ParallelRough3D engine = roughing({shapes::square(centre, 34)}, 9.0);
+            engine.tool = tool;
+            engine.stepover = stepover;
+            engine.stepdown = 0.9;
+            engine.offsetPocketing = rings;
+            REQUIRE(engine.Calculate(bowl));
+            CHECK(machine(engine, 40.0).cutByRapids() == 0.0);
+        }
+    }
 }
 
 TEST_CASE("roughing at the height of saddles cuts into none of the hills")

@@ -111,6 +111,8 @@ TEST_CASE_FIXTURE(ReliefDocument, "dragging rows reorders the merge, rebuilds an
     CHECK(doc->components() == ComponentList{before[0], before[2], before[1], before[3], before[4]});
     drag({1}, -1);
     CHECK(edits == 2);
+    doc->componentModel()->removeRow(0); // as a view does when its drag has ended in a move
+    REQUIRE(doc->componentModel()->rowCount() == 5);
     REQUIRE(waitForComposite(*doc));
     CHECK(doc->heightAt(50, 50) == 12);
 

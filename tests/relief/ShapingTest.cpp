@@ -142,16 +142,18 @@ TEST_CASE("each merge type combines with a filled and an empty cell")
     }
 }
 
-TEST_CASE("the grid follows the preset, and is never too long to be read back")
+TEST_CASE("the grid follows the preset, covers the stock, and is never too long to be read back")
 {
     ArtDocComposite composite;
     Doc::init(composite, 200, 100, DocResolution::OneMillion);
     CHECK(composite.grid() == ReliefGrid(200.0 / 1415, 1.0, 1415, 708));
-    for (const auto& [width, height] : {std::pair(20000.0, 25.0), std::pair(25.0, 20000.0)}) {
+    using Size = std::pair<double, double>;
+    for (const auto& [width, height] : {Size(20000, 25), Size(25, 20000), Size(25, 2440), Size(40, 900)}) {
         Doc::init(composite, width, height, DocResolution::OneMillion);
         const ReliefGrid grid = composite.grid();
         CHECK(grid.isValid());
-        CHECK(grid.countY * grid.sampleSize == Approx(height));
+        CHECK(grid.countY - height / grid.sampleSize > -1e-6);
+        CHECK(grid.countY - height / grid.sampleSize < 1.0);
     }
 }
 

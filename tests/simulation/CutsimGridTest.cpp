@@ -64,6 +64,21 @@ TEST_CASE("a cut lowers the cells under the cutter and marks just their tiles")
     CHECK_FALSE(grid.takeDirty(2, 0));
 }
 
+TEST_CASE("a cut that ends at the edge of a tile also marks the neighbours that overlap it")
+{
+    for (const auto& [cell, tilesMarked] :
+         {std::pair(248, 1), std::pair(249, 4), std::pair(250, 4), std::pair(251, 1)}) {
+        CutsimGrid grid = stock(300, 300);
+        const auto takeAll = [&] {
+            return grid.takeDirty(0, 0) + grid.takeDirty(1, 0) + grid.takeDirty(0, 1) + grid.takeDirty(1, 1);
+        };
+        takeAll();
+        const Point2d place(100 + cell, 200 + cell);
+        grid.cut(Slab(place, place, -1), 0);
+        CHECK(takeAll() == tilesMarked);
+    }
+}
+
 TEST_CASE("toolpaths beyond the last id still cut")
 {
     CutsimGrid grid = stock(2, 2);

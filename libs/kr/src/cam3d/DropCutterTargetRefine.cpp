@@ -237,8 +237,7 @@ bool DropCutterTarget::RefinePath(std::vector<kr::cl_point>& samples, double ste
         progress->Step();
     }
     progress->Finish();
-    // Copied rather than moved, to shed the spare capacity: a net keeps thousands of these.
-    samples = refiner.samples;
+    samples = std::move(refiner.samples);
     return true;
 }
 

@@ -25,7 +25,7 @@ namespace {
 using Layers = std::vector<ParallelRough3DLayer>;
 
 constexpr double kNetDeviation = 0.001;
-/// How many tolerances a rapid stays above the level before, and a following pass away from the surface.
+/// How many tolerances a rapid stays above what the level before left, and a following pass away from the surface.
 constexpr double kMarginTolerances = 3.0;
 
 kr::Bounds machiningBox(const ParallelRough3D& engine)
@@ -73,6 +73,15 @@ MachineRegion::Polylines toMachineRegion(const Region2d& region)
     return polylines;
 }
 
+/// How high the material that stays between two passes stands above their level. Nothing when they lie so far apart
+/// that some is not cut at all.
+std::optional<double> scallopHeight(const RoughingSettings& settings)
+{
+    // In their corners and at their centre, rings leave places that are a whole stepover away.
+    const double farthest = settings.offsetPocketing ? settings.stepover : settings.stepover / 2.0;
+    return settings.tool->GetDropCutter(kr::Dimension::Millimetres, 0.0).HeightAt(farthest);
+}
+
 /// Evenly spaced levels below `top`, the last one a tolerance above `bottom`.
 Layers makeLayers(const RoughingSettings& settings, const MachineRegion::Polylines& region, double top, double bottom,
                   kr::progress& progress)
@@ -86,6 +95,7 @@ Layers makeLayers(const RoughingSettings& settings, const MachineRegion::Polylin
 
     progress.Split(*count);
     const double spacing = (top - lowest) / *count;
+    const std::optional<double> scallop = scallopHeight(settings);
     Layers layers(*count);
     for (int i = 0; i < *count; ++i) {
         ParallelRough3DLayer& layer = layers[i];
@@ -93,7 +103,8 @@ Layers makeLayers(const RoughingSettings& settings, const MachineRegion::Polylin
         layer.region = region;
         layer.height = i + 1 == *count ? lowest : top - (i + 1) * spacing;
         layer.bandHeight = settings.followSurface ? spacing : 0.0;
-        layer.safeHeightOffset = i == 0 ? 0.0 : kMarginTolerances * settings.tolerance + spacing;
+        if (i > 0 && scallop)
+            layer.safeHeightOffset = spacing + *scallop + kMarginTolerances * settings.tolerance;
         layer.progress = progress.Child(i);
     }
     return layers;

@@ -19,7 +19,7 @@ struct ParallelRough3DLayer;
 /// Clears the material above a surface inside closed outlines, level by level from the top. Heights count from the
 /// bottom of the stock. Fill in the settings, call `Calculate` once, and read `paths` and `safeHeights`.
 struct ParallelRough3D : RoughingSettings {
-    /// The safe height on the first level, where only the clearance height is safe.
+    /// The safe height where only the clearance height is safe, as on the first level.
     static constexpr double kNoSafeHeight = 1'000'000.0;
 
     /// False when cancelled; the results must then not be machined. Throws kr::Exception for a tool, a stepover, a

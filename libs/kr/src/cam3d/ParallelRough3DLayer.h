@@ -23,7 +23,7 @@ struct ParallelRough3DLayer : RoughingSettings {
     MachineRegion::Polylines region;
     double height = 0.0;
     double bandHeight = 0.0;       ///< how far above the level a pass may climb
-    double safeHeightOffset = 0.0; ///< from the level up to where all is cleared; 0 on the first level
+    double safeHeightOffset = 0.0; ///< from the level up to where all is cleared; 0 where nothing is
     std::shared_ptr<kr::progress> progress;
 
     std::vector<CPolyline> paths;

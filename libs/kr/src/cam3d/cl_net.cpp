@@ -25,16 +25,33 @@ std::size_t pointCount(const std::vector<cl_net::Line>& lines)
 
 /// Calls `work(index)` in parallel, with a step of the progress each, and returns the seconds that this took.
 template <typename Work>
-double forEachLine(ThreadPool& pool, std::size_t count, progress& progress, Work work)
+double forEachLine(ThreadPool& pool, int count, progress& progress, Work work)
 {
     const Stopwatch stopwatch;
-    parallel_for(pool, static_cast<int>(count), [&](int begin, int end) {
+    parallel_for(pool, count, [&](int begin, int end) {
         for (int i = begin; i < end && !progress.Killed(); ++i) {
             work(i);
             progress.Step();
         }
     });
     return stopwatch.Seconds();
+}
+
+/// The points of the grid and those between them, in the order of their coordinate.
+template <typename GridPointAt>
+cl_net::Line interleaved(int count, GridPointAt gridPointAt, const cl_net::Line& extras, float Pointf::*coordinate)
+{
+    cl_net::Line line(count + extras.size());
+    auto next = line.begin();
+    auto extra = extras.begin();
+    for (int i = 0; i < count; ++i) {
+        const cl_point point = gridPointAt(i);
+        while (extra != extras.end() && extra->position.*coordinate < point.position.*coordinate)
+            *next++ = *extra++;
+        *next++ = point;
+    }
+    std::copy(extra, extras.end(), next);
+    return line;
 }
 
 } // namespace
@@ -58,7 +75,8 @@ bool cl_net::Build(std::shared_ptr<cam::DropCutterTarget> target, const Bounds& 
     progress->Finish();
 
     constexpr double kMegabyte = 1 << 20;
-    const double bytes = double(sizeof(*this) + sizeof(cl_point) * (pointCount(rows) + pointCount(columns)));
+    const double bytes = double(sizeof(*this) + sizeof(Node) * RowCount() * ColumnCount() +
+                                sizeof(cl_point) * (pointCount(rowExtras) + pointCount(columnExtras)));
     std::cout << fmt::format("clNet memory use: {:g}MB\nCLNet::Build: {:.4f} seconds\n", bytes / kMegabyte,
                              stopwatch.Seconds());
     return rowsDone;
@@ -80,50 +98,80 @@ void cl_net::LayOutGrid()
 
     gridBox = request.box;
     gridBox.Include(request.box.min + Point(columnCount, rowCount, 0.0) * request.step);
-    rows.assign(rowCount, Line());
-    columns.assign(columnCount, Line(rowCount, cl_point::PathSample(Point())));
+    nodes.assign(rowCount, {});
+    rowExtras.assign(rowCount, {});
+    columnExtras.assign(columnCount, {});
 }
 
 bool cl_net::Sample(progress& progress)
 {
-    progress.Begin(static_cast<int>(rows.size() + columns.size()));
+    progress.Begin(RowCount() + ColumnCount());
     ThreadPool pool;
-    const double rowSeconds = forEachLine(pool, rows.size(), progress, [this](int row) { DropRow(row); });
+    const double rowSeconds = forEachLine(pool, RowCount(), progress, [this](int row) { DropRow(row); });
     if (progress.Killed())
         return false;
-    const double columnSeconds = forEachLine(pool, columns.size(), progress, [this](int i) { Refine(columns[i]); });
+    const double columnSeconds =
+        forEachLine(pool, ColumnCount(), progress, [this](int i) { columnExtras[i] = Refinements(Column(i)); });
 
-    const double gridPoints = double(columns.size() * rows.size());
-    const auto density = [&](const std::vector<Line>& lines) {
-        const std::size_t points = pointCount(lines);
-        return fmt::format("{} points ({:.1f}x the grid)", points, double(points) / std::max(gridPoints, 1.0));
+    const double gridPoints = double(ColumnCount()) * RowCount();
+    const auto density = [&](const std::vector<Line>& extras) {
+        const double points = gridPoints + double(pointCount(extras));
+        return fmt::format("{:.0f} points ({:.1f}x the grid)", points, points / std::max(gridPoints, 1.0));
     };
-    LogInfo(fmt::format("cl_net::Build - {} x {} grid ({:.0f} points), step {:.4f} to {:.4f} mm", columns.size(),
-                        rows.size(), gridPoints, request.step, request.refinementSpacing));
-    LogInfo(fmt::format("cl_net::Build -   rows: dropped and refined in {:.3f} s, {}", rowSeconds, density(rows)));
-    LogInfo(fmt::format("cl_net::Build -   columns: refined in {:.3f} s, {}", columnSeconds, density(columns)));
+    LogInfo(fmt::format("cl_net::Build - {} x {} grid ({:.0f} points), step {:.4f} to {:.4f} mm", ColumnCount(),
+                        RowCount(), gridPoints, request.step, request.refinementSpacing));
+    LogInfo(fmt::format("cl_net::Build -   rows: dropped and refined in {:.3f} s, {}", rowSeconds, density(rowExtras)));
+    LogInfo(fmt::format("cl_net::Build -   columns: refined in {:.3f} s, {}", columnSeconds, density(columnExtras)));
     return true;
 }
 
-/// Also hands each column its point of this row, which no other thread writes.
 void cl_net::DropRow(int row)
 {
-    Line& line = rows[row];
     const double y = gridBox.min.y + row * request.step;
-    line.reserve(columns.size() + 1);
+    Line line;
+    line.reserve(ColumnCount() + 1);
     request.target->DropLine(line, {gridBox.min.x, y, gridBox.min.z}, {gridBox.max.x, y, gridBox.min.z}, request.step,
                              request.cutter, request.floor);
-    for (cl_point& point : line)
+    // The line may have one point more than there are columns, which counts among its extras.
+    nodes[row].reserve(ColumnCount());
+    for (int column = 0; column < ColumnCount(); ++column) {
+        cl_point& point = line.at(column);
         point.rowSample = true;
-    for (std::size_t column = 0; column < std::min(line.size(), columns.size()); ++column)
-        columns[column][row] = line[column];
-    Refine(line);
+        nodes[row].push_back(Node{point.position.z, point.slope, point.contact, point.noContact});
+    }
+    rowExtras[row] = Refinements(std::move(line));
 }
 
-void cl_net::Refine(Line& line) const
+cl_net::Line cl_net::Refinements(Line line) const
 {
     request.target->RefinePath(line, request.refinementSpacing, request.cutter, request.floor,
                                request.refinementTolerance, minimumDeviation, progress::Create());
+    std::erase_if(line, [](const cl_point& point) { return point.rowSample; });
+    line.shrink_to_fit();
+    return line;
+}
+
+inline cl_point cl_net::GridPoint(int column, int row) const
+{
+    const Node& node = nodes[row][column];
+    cl_point point = cl_point::PathSample({gridBox.min.XY() + Point2d(column, row) * request.step, node.z});
+    point.slope = node.slope;
+    point.contact = node.contact;
+    point.noContact = node.noContact;
+    point.rowSample = true;
+    return point;
+}
+
+cl_net::Line cl_net::Row(int row) const
+{
+    return interleaved(
+        ColumnCount(), [&](int column) { return GridPoint(column, row); }, rowExtras[row], &Pointf::x);
+}
+
+cl_net::Line cl_net::Column(int column) const
+{
+    return interleaved(
+        RowCount(), [&](int row) { return GridPoint(column, row); }, columnExtras[column], &Pointf::y);
 }
 
 } // namespace kr

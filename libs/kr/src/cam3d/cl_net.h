@@ -35,8 +35,10 @@ public:
     /// Replaces `out` by the samples where a line bends concavely by more than `angle` degrees.
     bool FindCorners(std::list<cl_point>& out, double angle) const;
 
-    const std::vector<Line>& Rows() const { return rows; }       ///< each in increasing x
-    const std::vector<Line>& Columns() const { return columns; } ///< each in increasing y
+    int RowCount() const { return static_cast<int>(rowExtras.size()); }
+    int ColumnCount() const { return static_cast<int>(columnExtras.size()); }
+    Line Row(int row) const;       ///< in increasing x
+    Line Column(int column) const; ///< in increasing y
 
 private:
     /// What a build was asked for.
@@ -50,18 +52,30 @@ private:
         double refinementTolerance = 1e-4;
     };
 
+    /// What the drop found at a point of the grid. A full sheet has a hundred million of them, so a row and a column
+    /// share theirs, and its place is not stored.
+    struct Node {
+        float z;
+        std::uint32_t slope : 18;
+        cl_point::Contact contact : 2;
+        std::uint32_t noContact : 1;
+    };
+
     bool Satisfies(const Request& wanted) const;
     void LayOutGrid();
     bool Sample(progress& progress);
     void DropRow(int row);
-    void Refine(Line& line) const;
+    cl_point GridPoint(int column, int row) const;
+    /// The points that a line needs between those of the grid.
+    Line Refinements(Line line) const;
 
     double minimumDeviation;
     Request request;
     bool complete = false;
-    Bounds gridBox; ///< ends one step beyond the last row and column
-    std::vector<Line> rows;
-    std::vector<Line> columns;
+    Bounds gridBox;                       ///< ends one step beyond the last row and column
+    std::vector<std::vector<Node>> nodes; ///< row by row
+    std::vector<Line> rowExtras;          ///< the points of each row that are not on the grid
+    std::vector<Line> columnExtras;
 };
 
 } // namespace kr

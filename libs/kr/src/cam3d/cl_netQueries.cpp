@@ -89,18 +89,16 @@ void addCorners(const cl_net::Line& line, unsigned along, double cosine, std::li
 
 bool cl_net::Slice(iarea_model& model, double height) const
 {
-    const int rowCount = static_cast<int>(rows.size());
-    const int columnCount = static_cast<int>(columns.size());
-    model.Setup(gridBox.min.x, gridBox.min.y, columnCount, rowCount, request.step);
+    model.Setup(gridBox.min.x, gridBox.min.y, ColumnCount(), RowCount(), request.step);
     // The first samples are rounded to single precision, which must not leave a sliver along the border uncovered.
     const auto snapped = [](double start, double border) { return float(start) <= float(border) ? border : start; };
-    for (int row = 0; row < rowCount; ++row) {
-        forEachRun(rows[row], height, gridBox.max, [&](const Point& start, const Point& end) {
+    for (int row = 0; row < RowCount(); ++row) {
+        forEachRun(Row(row), height, gridBox.max, [&](const Point& start, const Point& end) {
             model.AddRowRun(row, snapped(start.x, gridBox.min.x), end.x);
         });
     }
-    for (int column = 0; column < columnCount; ++column) {
-        forEachRun(columns[column], height, gridBox.max, [&](const Point& start, const Point& end) {
+    for (int column = 0; column < ColumnCount(); ++column) {
+        forEachRun(Column(column), height, gridBox.max, [&](const Point& start, const Point& end) {
             model.AddColumnRun(column, snapped(start.y, gridBox.min.y), end.y);
         });
     }
@@ -110,28 +108,29 @@ bool cl_net::Slice(iarea_model& model, double height) const
 bool cl_net::ZRange(double& lowest, double& highest, bool skipNoContact, const Bounds& box) const
 {
     bool found = false;
-    for (const std::vector<Line>* lines : {&rows, &columns}) {
-        for (const Line& line : *lines) {
-            for (const cl_point& point : line) {
-                if ((skipNoContact && point.noContact) || !box.ContainsXY(point.position))
-                    continue;
-                const double z = point.position.z;
-                lowest = found ? std::min(lowest, z) : z;
-                highest = found ? std::max(highest, z) : z;
-                found = true;
-            }
+    const auto include = [&](const Line& line) {
+        for (const cl_point& point : line) {
+            if ((skipNoContact && point.noContact) || !box.ContainsXY(point.position))
+                continue;
+            const double z = point.position.z;
+            lowest = found ? std::min(lowest, z) : z;
+            highest = found ? std::max(highest, z) : z;
+            found = true;
         }
-    }
+    };
+    for (int row = 0; row < RowCount(); ++row)
+        include(Row(row));
+    std::ranges::for_each(columnExtras, include);
     return found;
 }
 
 bool cl_net::Crossings(std::list<cl_point>& out, double height) const
 {
     out.clear();
-    for (const Line& row : rows)
-        addCrossings(row, kAlongRow, height, out);
-    for (const Line& column : columns)
-        addCrossings(column, kAlongColumn, height, out);
+    for (int row = 0; row < RowCount(); ++row)
+        addCrossings(Row(row), kAlongRow, height, out);
+    for (int column = 0; column < ColumnCount(); ++column)
+        addCrossings(Column(column), kAlongColumn, height, out);
     return true;
 }
 
@@ -139,10 +138,10 @@ bool cl_net::FindCorners(std::list<cl_point>& out, double angle) const
 {
     const double cosine = std::cos(DegreesToRadians(angle));
     out.clear();
-    for (const Line& row : rows)
-        addCorners(row, kAlongRow, cosine, out);
-    for (const Line& column : columns)
-        addCorners(column, kAlongColumn, cosine, out);
+    for (int row = 0; row < RowCount(); ++row)
+        addCorners(Row(row), kAlongRow, cosine, out);
+    for (int column = 0; column < ColumnCount(); ++column)
+        addCorners(Column(column), kAlongColumn, cosine, out);
     return true;
 }
 
