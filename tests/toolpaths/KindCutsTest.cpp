@@ -305,3 +305,19 @@ TEST_CASE("an island is an island in every tile")
     inputs.tileBounds = {{15, 15}, {45, 30}};
     CHECK(calculate("pocket_toolpath", {}, inputs)->moves.empty());
 }
+
+TEST_CASE("a pocket's rapids do not squeeze through a neck as wide as the cutter")
+{
+    for (const bool rows : {false, true}) {
+        const QJsonObject keys{{"use_parallel", rows}};
+        CHECK(machine("pocket_toolpath", keys, design(shapes::letter(1, {}, 30))).cutByRapids() == 0.0);
+    }
+}
+
+TEST_CASE("a stroke exactly as wide as the V-bit at full depth is carved")
+{
+    const Stock stock = machine("advanced_vcarve_toolpath", {{"tool", veeBit()}, {"end_depth", "3"}},
+                                design(shapes::letter(1, {}, 30)), Cutter::vee(12.0, 45.0));
+    CHECK(heightWithin(stock, 15, 3, -3.0) < 0.1);
+    CHECK(stock.lowestHeight() >= -3.0);
+}

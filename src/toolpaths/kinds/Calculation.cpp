@@ -93,6 +93,11 @@ std::vector<CPolyline2d> areaInTile(std::vector<CPolyline2d> area, const Bounds2
         return area;
     tile.ClipRegions(area);
     // An island may now coincide with the outline around it, and the engines would take the two for one.
+    return simpleOutlines(area);
+}
+
+std::vector<CPolyline2d> simpleOutlines(const std::vector<CPolyline2d>& area)
+{
     ClipperLib::Paths paths = kr::ToClipperPaths(area, kr::Rounding::Nearest);
     kr::SimplifyPaths(paths);
     return kr::FromClipperPaths(paths);

@@ -42,6 +42,9 @@ std::vector<CPolyline2d> requireClosedOutlines(const ToolpathInputs& inputs);
 std::vector<CPolyline2d> closedOutlinesInTile(const ToolpathInputs& inputs);
 /// The part of an area, whose outlines nest by the even-odd rule, that lies in the tile.
 std::vector<CPolyline2d> areaInTile(std::vector<CPolyline2d> area, const Bounds2d& tile);
+/// The same area with outlines that do not touch themselves. An engine fills all loops of an outline, as it should
+/// for a drawn one, so an area that was calculated must pass through this to keep the islands that touch its edge.
+std::vector<CPolyline2d> simpleOutlines(const std::vector<CPolyline2d>& area);
 /// The toolpath's tolerance, but no finer than the 2-D engines can work.
 double workingTolerance(double tolerance);
 

@@ -12,6 +12,8 @@ namespace {
 
 /// How many tool radii a link may stray from the paths that have been cut.
 constexpr double kClearedReach = 1.14159;
+/// How many tolerances a link that runs along a wall may stray from the path there.
+constexpr double kWallPathTolerances = 3.0;
 constexpr double kRounding = 1e-8;
 constexpr double kFirstEntryHeight = 1.0;
 /// In tool diameters: the helix itself, and how far the cutter on it reaches from its centre.
@@ -26,6 +28,12 @@ std::vector<CPolyline2d> edgesOfCut(const std::vector<CPolyline2d>& paths, doubl
     for (const CPolyline2d& path : paths)
         lines.push_back(kr::ToUnorientedPath(path, kr::Rounding::Nearest));
     return kr::FromClipperPaths(kr::OffsetPaths(lines, radius, {.end = ClipperLib::etOpenRound, .arcTolerance = 1.0}));
+}
+
+bool staysNear(const cam::ContourProximity& cutPaths, const Point2d& from, const Point2d& to, double reach)
+{
+    const std::vector<cam::Stretch> near = cutPaths.StretchesWithin(from, to, reach + kRounding);
+    return near.size() == 1 && near.front().start <= kRounding && near.front().end >= 1.0 - kRounding;
 }
 
 } // namespace
@@ -60,7 +68,8 @@ PocketPasses::Links PocketPasses::findLinks(const Group& group, kr::progress& pr
     for (std::size_t i = 0; i < group.size() && progress.Step(); ++i) {
         const Point2d from = group[i].Last();
         const Point2d to = group[(i + 1) % group.size()].First();
-        if (staysClearOf(m_walls, from, to) && staysClearOf(pillars, from, to) && staysNear(cutPaths, from, to))
+        if (staysClearOf(m_walls, from, to) && staysClearOf(pillars, from, to) &&
+            staysNear(cutPaths, from, to, kClearedReach * radius) && hugsWallsOnlyWhereCut(cutPaths, from, to))
             links[i] = Link::StayDown;
     }
     progress.Finish();
@@ -74,11 +83,16 @@ bool PocketPasses::staysClearOf(const cam::ContourProximity& edges, const Point2
     return distance > 0.0 && edges.StretchesWithin(from, to, distance).empty();
 }
 
-bool PocketPasses::staysNear(const cam::ContourProximity& cutPaths, const Point2d& from, const Point2d& to) const
+/// A neck just as wide as the cutter lets a link through, but gets no path that would have cleared it.
+bool PocketPasses::hugsWallsOnlyWhereCut(const cam::ContourProximity& cutPaths, const Point2d& from,
+                                         const Point2d& to) const
 {
-    const double reach = kClearedReach * m_diameter / 2.0 + kRounding;
-    const std::vector<cam::Stretch> cleared = cutPaths.StretchesWithin(from, to, reach);
-    return cleared.size() == 1 && cleared.front().start <= kRounding && cleared.front().end >= 1.0 - kRounding;
+    const double tolerance = workingTolerance(m_settings.tolerance);
+    const auto isCut = [&](const cam::Stretch& part) {
+        return staysNear(cutPaths, from + (to - from) * part.start, from + (to - from) * part.end,
+                         kWallPathTolerances * tolerance);
+    };
+    return std::ranges::all_of(m_walls.StretchesWithin(from, to, m_diameter / 2.0 + tolerance), isCut);
 }
 
 void PocketPasses::write(const Group& group, const Links& links, const std::vector<double>& levels,

@@ -32,7 +32,7 @@ private:
 
     Links findLinks(const Group& group, kr::progress& progress) const;
     bool staysClearOf(const cam::ContourProximity& edges, const Point2d& from, const Point2d& to) const;
-    bool staysNear(const cam::ContourProximity& cutPaths, const Point2d& from, const Point2d& to) const;
+    bool hugsWallsOnlyWhereCut(const cam::ContourProximity& cutPaths, const Point2d& from, const Point2d& to) const;
     static void approach(const Point2d& start, Link arrival, const Pass& pass, MoveBuilder& moves);
     void enter(const CPolyline& path, const Pass& pass, MoveBuilder& moves) const;
     CPolyline slopedEntry(const CPolyline& path, double fromHeight) const;

@@ -34,7 +34,7 @@ Outlines findWalls(const ToolpathToolSettings& settings, const PocketOptions& op
     for (const Outlines& areas : rest.results)
         restAreas.insert(restAreas.end(), areas.begin(), areas.end());
     require(!restAreas.empty(), "No rest toolpath needed");
-    return restAreas;
+    return simpleOutlines(restAreas);
 }
 
 /// The paths of one level, which serve for all.

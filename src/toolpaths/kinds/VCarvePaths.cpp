@@ -166,8 +166,9 @@ private:
         engine.tolerance = m_job.tolerance;
         engine.flatBottom = stage == CarvingFlat;
         engine.progress = progress;
-        engine.contours = {region.outer};
-        append(engine.contours, region.holes);
+        Outlines outlines{region.outer};
+        append(outlines, region.holes);
+        engine.contours = simpleOutlines(outlines);
         engine.Calculate();
         append(m_paths.carving, std::move(engine.paths));
     }

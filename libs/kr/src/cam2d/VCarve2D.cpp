@@ -18,6 +18,8 @@ using Group = std::vector<CPolyline>;
 
 constexpr double CoarsestOutlineTolerance = 0.005;
 constexpr double MedialLineTolerance = 0.001;
+/// Half the width (mm) of a flat bottom too thin to get an outline of its own: its centre line has to carve it.
+constexpr double NarrowestFlat = 0.01;
 
 /// Appends the pieces of `line` that are no deeper than `limit`.
 void cutOffBelow(const CPolyline& line, double limit, Group& pieces)
@@ -44,8 +46,10 @@ Group toDepths(Group lines, const VCarve2D& settings)
     const double slope = std::tan(kr::DegreesToRadians(settings.angle));
     Group cuts;
     for (CPolyline& line : lines) {
-        for (Point& point : line)
-            point.z = settings.flatBottom ? point.z / slope : std::min(settings.maxDepth, point.z / slope);
+        for (Point& point : line) {
+            const bool overFlat = settings.flatBottom && point.z > settings.maxDepth * slope + NarrowestFlat;
+            point.z = overFlat ? point.z / slope : std::min(settings.maxDepth, point.z / slope);
+        }
         if (line.Size() > 1)
             cutOffBelow(line, settings.maxDepth, cuts);
     }
