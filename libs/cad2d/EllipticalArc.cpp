@@ -1,6 +1,7 @@
 #include "cad2d/EllipticalArc.h"
 
 #include "cad2d/path.h"
+#include "geometry/Point.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,7 @@ constexpr double FullTurn = 2.0 * std::numbers::pi;
 
 Point2d rotated(const Point2d& vector, double radians)
 {
-    const double cos = std::cos(radians);
-    const double sin = std::sin(radians);
-    return {vector.x * cos - vector.y * sin, vector.x * sin + vector.y * cos};
+    return Point(vector).RotatedZ(radians).XY();
 }
 
 } // namespace

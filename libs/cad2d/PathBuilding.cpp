@@ -3,7 +3,9 @@
 #include "cad2d/path.h"
 
 #include "cad2d/EllipticalArc.h"
+#include "cad2d/QtPoints.h"
 #include "foundation/Log.h"
+#include "geometry/Angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +136,7 @@ void path::ellipticalArcTo(const Point2d& end, double rx, double ry, double rota
     if (isClosed() || end.Distance(endPoint()) < Negligible)
         return;
 
-    const EllipticalArc ellipse{{}, std::abs(rx), std::abs(ry), rotation * pi / 180.0};
+    const EllipticalArc ellipse{{}, std::abs(rx), std::abs(ry), kr::DegreesToRadians(rotation)};
     if (ellipse.rx < Negligible || ellipse.ry < Negligible) {
         lineTo(end);
         return;
@@ -148,8 +150,7 @@ void path::close()
     if (count() < 3 || isClosed())
         return;
     const Point2d first = startPoint();
-    const Point2d end = endPoint();
-    if (QPointF(end.x, end.y) != QPointF(first.x, first.y))
+    if (toQPointF(endPoint()) != toQPointF(first))
         straightCubicTo(first);
     else
         last().end = first; // navigation across the seam needs the repeat to be exact

@@ -2,6 +2,8 @@
 
 #include "cad2d/path.h"
 
+#include "cad2d/Polygons.h"
+#include "cad2d/QtPoints.h"
 #include "foundation/Log.h"
 #include "geometry/Bezier.h"
 
@@ -20,16 +22,6 @@ constexpr double PolylineClosingGap = 0.001;
 constexpr double PainterPathClosingGap = 0.01;
 /// The squared length below which a segment is not drawn.
 constexpr double InvisibleSquared = 1e-6;
-
-QPointF toQt(const Point2d& point)
-{
-    return {point.x, point.y};
-}
-
-Point2d fromQt(const QPointF& point)
-{
-    return {point.x(), point.y()};
-}
 
 /// Gathers the points of a path, halving curves until they are flat.
 struct PathFlattener {
@@ -88,16 +80,12 @@ path::path(const CPolyline2d& polyline)
 
 path path::fromPolygon(const QPolygonF& polygon)
 {
-    CPolyline2d polyline;
-    polyline.Reserve(polygon.size());
-    for (const QPointF& point : polygon)
-        polyline.AddPoint(fromQt(point));
-    return path(polyline);
+    return path(CPolyline2d(PolylineFromPolygon(polygon)));
 }
 
 std::vector<path> PathsFromPainterPath(const QPainterPath& painterPath)
 {
-    const auto pointAt = [&](int index) { return fromQt(painterPath.elementAt(index)); };
+    const auto pointAt = [&](int index) { return toPoint2d(painterPath.elementAt(index)); };
     std::vector<path> paths;
     for (int index = 0; index < painterPath.elementCount(); ++index) {
         const QPainterPath::Element element = painterPath.elementAt(index);
@@ -146,20 +134,20 @@ QPainterPath path::toPainterPath() const
     if (isEmpty())
         return result;
     Point2d current = startPoint();
-    result.moveTo(toQt(current));
+    result.moveTo(toQPointF(current));
     for (const node& each : nodes) {
         if (each.isClose()) {
             result.closeSubpath();
             continue;
         }
         if (each.type == NodeType::MoveTo)
-            result.moveTo(toQt(each.end));
+            result.moveTo(toQPointF(each.end));
         else if (!isVisible(each, current))
             continue;
         else if (each.type == NodeType::CubicTo)
-            result.cubicTo(toQt(each.control1), toQt(each.control2), toQt(each.end));
+            result.cubicTo(toQPointF(each.control1), toQPointF(each.control2), toQPointF(each.end));
         else
-            result.lineTo(toQt(each.end));
+            result.lineTo(toQPointF(each.end));
         current = each.end;
     }
     return result;
@@ -168,7 +156,7 @@ QPainterPath path::toPainterPath() const
 QString path::toSvg(const QTransform& transform) const
 {
     const auto text = [&](const Point2d& point) {
-        const QPointF mapped = transform.map(toQt(point));
+        const QPointF mapped = transform.map(toQPointF(point));
         return QStringLiteral("%1 %2").arg(mapped.x()).arg(mapped.y());
     };
     QString commands;
@@ -202,12 +190,12 @@ kr::Bounds path::controlBounds() const
 
 void path::transform(const QTransform& transform)
 {
-    mapPoints(nodes, [&](const Point2d& point) { return fromQt(transform.map(toQt(point))); });
+    mapPoints(nodes, [&](const Point2d& point) { return toPoint2d(transform.map(toQPointF(point))); });
 }
 
 void path::translate(const QPointF& offset)
 {
-    mapPoints(nodes, [&](const Point2d& point) { return point + fromQt(offset); });
+    mapPoints(nodes, [&](const Point2d& point) { return point + toPoint2d(offset); });
 }
 
 void path::rotate(double angle, const QPointF& centre)
@@ -222,7 +210,7 @@ void path::scale(double factor, const Point2d& centre)
 
 Point2d RotatePoint(const Point2d& point, const QPointF& centre, double angle)
 {
-    return RotatePoint(point, fromQt(centre), angle);
+    return RotatePoint(point, toPoint2d(centre), angle);
 }
 
 void path::dump(const QString& title) const

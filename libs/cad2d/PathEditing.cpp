@@ -2,6 +2,7 @@
 
 #include "cad2d/path.h"
 
+#include "cad2d/QtPoints.h"
 #include "geometry/Bezier.h"
 
 namespace {
@@ -181,8 +182,7 @@ QPointF path::controlPoint(int index, Handle handle) const
     if (!isEditable(index) || (isClosed() && count() < 3))
         return {};
     const node& holder = at(arrivingNode(index));
-    const Point2d& point = handle == Handle::First ? holder.control1 : holder.control2;
-    return {point.x, point.y};
+    return toQPointF(handle == Handle::First ? holder.control1 : holder.control2);
 }
 
 void path::setControlPoint(int index, const Point2d& point, Handle handle)
@@ -225,8 +225,7 @@ bool path::segmentMidpoint(int index, QPointF& out) const
     if (index == 0 || !isEditable(index) || !previousNode(previous))
         return false;
     const node& segment = at(index);
-    const Point2d middle = BezierPoint(at(previous).end, segment.control1, segment.control2, segment.end, 0.5);
-    out = {middle.x, middle.y};
+    out = toQPointF(BezierPoint(at(previous).end, segment.control1, segment.control2, segment.end, 0.5));
     return true;
 }
 

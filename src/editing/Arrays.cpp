@@ -1,9 +1,9 @@
 #include "editing/Arrays.h"
 
+#include "cad2d/QtPoints.h"
 #include "document/CADDoc.h"
 #include "document/DocActions.h"
 #include "editing/Grouping.h"
-#include "elements/QtPoints.h"
 #include "elements/Transforms.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "editing/Cut.h"
 
+#include "cad2d/QtPoints.h"
 #include "document/GeometryActions.h"
 #include "elements/PathGeometry.h"
-#include "elements/QtPoints.h"
 #include "elements/TextGeometry.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "elements/ElementGeometry.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 #include "elements/Transforms.h"
 
 namespace {

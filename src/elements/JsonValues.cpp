@@ -1,6 +1,6 @@
 #include "elements/JsonValues.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 
 #include <array>
 

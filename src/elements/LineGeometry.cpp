@@ -1,7 +1,7 @@
 #include "elements/LineGeometry.h"
 
+#include "cad2d/QtPoints.h"
 #include "elements/JsonValues.h"
-#include "elements/QtPoints.h"
 #include "elements/Transforms.h"
 
 LineGeometry::Ptr LineGeometry::create(const Point2d& start, const Point2d& end, const GeometryTabs& tabs)

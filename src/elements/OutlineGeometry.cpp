@@ -1,8 +1,8 @@
 #include "elements/OutlineGeometry.h"
 
+#include "cad2d/QtPoints.h"
 #include "elements/JsonValues.h"
 #include "elements/PathGeometry.h"
-#include "elements/QtPoints.h"
 
 #include <QLocale>
 

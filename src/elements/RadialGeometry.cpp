@@ -1,7 +1,7 @@
 #include "elements/RadialGeometry.h"
 
+#include "cad2d/QtPoints.h"
 #include "elements/JsonValues.h"
-#include "elements/QtPoints.h"
 #include "elements/Transforms.h"
 
 ElementGeometryPtr RadialGeometry::withRadius(double radius) const

@@ -1,7 +1,7 @@
 #include "elements/RectangleGeometry.h"
 
+#include "cad2d/QtPoints.h"
 #include "elements/JsonValues.h"
-#include "elements/QtPoints.h"
 #include "elements/Transforms.h"
 
 #include <algorithm>

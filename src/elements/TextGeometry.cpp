@@ -1,6 +1,6 @@
 #include "elements/TextGeometry.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 
 namespace {
 

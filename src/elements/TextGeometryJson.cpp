@@ -1,8 +1,8 @@
 #include "elements/TextGeometry.h"
 
+#include "cad2d/QtPoints.h"
 #include "elements/Fonts.h"
 #include "elements/JsonValues.h"
-#include "elements/QtPoints.h"
 
 namespace {
 

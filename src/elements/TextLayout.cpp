@@ -1,6 +1,6 @@
 #include "elements/TextLayout.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 #include "elements/Transforms.h"
 #include "geometry/Angles.h"
 

@@ -1,6 +1,6 @@
 #include "elements/Transforms.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 
 QTransform mirrorTransform(bool horizontal, const Point2d& p)
 {

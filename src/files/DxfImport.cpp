@@ -1,9 +1,9 @@
 #include "files/DxfImport.h"
 
+#include "cad2d/QtPoints.h"
 #include "cad2d/Uuid.h"
 #include "document/CADDoc.h"
 #include "document/DocActions.h"
-#include "elements/QtPoints.h"
 #include "files/CoordinateRange.h"
 #include "files/DocLoaders.h"
 

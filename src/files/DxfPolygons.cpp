@@ -2,7 +2,7 @@
 
 #include "cad2d/EllipticalArc.h"
 #include "cad2d/Polygons.h"
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 #include "geometry/Angles.h"
 #include "geometry/Bezier.h"
 #include "geometry/ClipperPaths.h"

@@ -105,6 +105,15 @@ std::optional<StoredValues> readValues(db::ApplicationFile& file, QStringList& w
     return values;
 }
 
+/// The checksum comes last, so damage that still decodes shows only at the stream's end.
+bool endsIntact(kr::binary_file_reader_compressed& stream)
+{
+    char rest[4096];
+    while (stream.read(sizeof rest, rest) > 0) {
+    }
+    return stream.is_open();
+}
+
 /// False when the file has a relief that cannot be read whole.
 bool readRelief(vlArtDoc& relief, db::ApplicationFile& file)
 {
@@ -117,7 +126,7 @@ bool readRelief(vlArtDoc& relief, db::ApplicationFile& file)
     if (item.version != kModelVersion)
         return false;
     kr::binary_file_reader_compressed stream(std::move(item.data));
-    return relief.readModel(stream);
+    return relief.readModel(stream) && endsIntact(stream);
 }
 
 void replaceDesign(CADDoc& document, const StoredValues& values, const StoredItems& items)

@@ -5,12 +5,12 @@
 #include "files/SvgRasterizer.h"
 #include "files/ZipReader.h"
 #include "foundation/Log.h"
+#include "foundation/Stopwatch.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <fmt/format.h>
@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kThumbnailLineWidth = 1.0;
 constexpr int kThumbnailMargin = 16;
-constexpr qint64 kSlowMilliseconds = 2000;
+constexpr double kSlowMilliseconds = 2000.0;
 constexpr qint32 kContentSeed = 0;
 constexpr QLatin1String kDatabasePrefix("DB:");
 constexpr QLatin1String kSvgSuffix(".svg");
@@ -94,8 +94,7 @@ Library::Library(QString cacheFolder) : m_cacheFolder(std::move(cacheFolder)) {}
 void Library::indexDatabase(std::shared_ptr<db::Sqlite> database, const Progress& progress)
 {
     m_database = std::move(database);
-    QElapsedTimer whole;
-    whole.start();
+    const kr::Stopwatch whole;
 
     const auto counting = m_database->prepare("SELECT COUNT(*) FROM elements;");
     const int total = counting->step() ? counting->getInt(0) : 0;
@@ -103,13 +102,13 @@ void Library::indexDatabase(std::shared_ptr<db::Sqlite> database, const Progress
 
     int visited = 0;
     for (const auto rows = m_database->prepare("SELECT name, data FROM elements;"); rows->step();) {
-        const qint64 start = whole.elapsed();
+        const kr::Stopwatch one;
         progress(++visited, total);
         indexRow(QString::fromStdString(rows->getText(0)), QByteArray::fromStdString(rows->getText(1)));
-        if (const qint64 took = whole.elapsed() - start; took > kSlowMilliseconds)
-            kr::LogWarn(fmt::format("Library: element {} of {} took {} mS to index", visited, total, took));
+        if (const double took = one.Milliseconds(); took > kSlowMilliseconds)
+            kr::LogWarn(fmt::format("Library: element {} of {} took {:.0f} mS to index", visited, total, took));
     }
-    kr::LogInfo(fmt::format("Library: indexed {} database elements in {} mS", visited, whole.elapsed()));
+    kr::LogInfo(fmt::format("Library: indexed {} database elements in {:.0f} mS", visited, whole.Milliseconds()));
 }
 
 void Library::indexRow(const QString& rowName, const QByteArray& svg)
@@ -125,8 +124,7 @@ void Library::indexRow(const QString& rowName, const QByteArray& svg)
 void Library::indexFolder(const QString& folder, const Progress& progress)
 {
     m_userFolder = folder;
-    QElapsedTimer whole;
-    whole.start();
+    const kr::Stopwatch whole;
 
     QStringList entries;
     for (QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -136,14 +134,14 @@ void Library::indexFolder(const QString& folder, const Progress& progress)
     kr::LogInfo(fmt::format("Library: indexing {} files in {}", total, folder.toStdString()));
 
     for (int i = 0; i < total; ++i) {
-        const qint64 start = whole.elapsed();
+        const kr::Stopwatch one;
         progress(i, total);
         indexFile(entries[i]);
-        if (const qint64 took = whole.elapsed() - start; took > kSlowMilliseconds)
-            kr::LogWarn(fmt::format("Library: {} took {} mS to index", entries[i].toStdString(), took));
+        if (const double took = one.Milliseconds(); took > kSlowMilliseconds)
+            kr::LogWarn(fmt::format("Library: {} took {:.0f} mS to index", entries[i].toStdString(), took));
     }
     sortObjects();
-    kr::LogInfo(fmt::format("Library: indexed {} files in {} mS", total, whole.elapsed()));
+    kr::LogInfo(fmt::format("Library: indexed {} files in {:.0f} mS", total, whole.Milliseconds()));
 }
 
 void Library::indexFile(const QString& path)

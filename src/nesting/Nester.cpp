@@ -1,11 +1,11 @@
 #include "nesting/Nester.h"
 
+#include "foundation/Stopwatch.h"
 #include "foundation/progress.h"
 #include "geometry/Booleans.h"
 #include "nesting/GeneticAlgorithm.h"
 #include "nesting/Preparation.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace micronest {
@@ -165,7 +165,7 @@ struct Nester::Impl {
 
     std::vector<NestPart> result;
     Score score;
-    std::chrono::duration<double> searchTime{};
+    double searchSeconds = 0.0;
 };
 
 Nester::Nester() : m_impl(std::make_unique<Impl>()) {}
@@ -212,9 +212,9 @@ bool Nester::runIteration(const std::shared_ptr<kr::progress>& progress)
     m_impl->problem.cache.clearUsage();
     if (progress)
         progress->Begin(m_impl->options.populationSize, L"Nesting...");
-    const auto start = std::chrono::steady_clock::now();
+    const kr::Stopwatch stopwatch;
     m_impl->search->evolve(progress);
-    m_impl->searchTime += std::chrono::steady_clock::now() - start;
+    m_impl->searchSeconds += stopwatch.Seconds();
     return m_impl->applyBest();
 }
 
@@ -236,7 +236,7 @@ double Nester::nfpUsage() const
 
 double Nester::totalSeconds() const
 {
-    return m_impl->searchTime.count();
+    return m_impl->searchSeconds;
 }
 
 } // namespace micronest

@@ -15,7 +15,7 @@ double square(double value)
 
 double planDistance2(const Point& p, const Point& q)
 {
-    return square(p.x - q.x) + square(p.y - q.y);
+    return p.XY().DistanceSquared(q.XY());
 }
 
 /// The root of a difference that only rounding can make negative.

@@ -1,6 +1,6 @@
 #include "view/ElementItem.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 #include "view/SceneStyle.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "view/TempItem.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 
 #include <QPainter>
 

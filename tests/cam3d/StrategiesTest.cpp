@@ -139,6 +139,21 @@ TEST_CASE("roughing at the height of saddles cuts into none of the hills")
     }
 }
 
+TEST_CASE("where two boundaries overlap, roughing and finishing cut as well")
+{
+    const shapes::Outlines boundaries{shapes::rectangle(0, 0, 20, 20), shapes::rectangle(10, 5, 20, 20)};
+    const auto target = relief([](double, double) { return 1.0; }, 30.0, 0.5);
+
+    cam::ParallelRough3D rough = roughing(boundaries, 5.0);
+    REQUIRE(rough.Calculate(target));
+    CHECK(machine(rough, 30.0).heightAt(15, 12.5) < 4.0);
+
+    cam::Finish3D finish(boundaries, {.stepover = 1.0, .cutter = ballCutter(3.0)}, kr::progress::Create());
+    REQUIRE(finish.Calculate(target));
+    const auto crossesOverlap = [](const CPolyline& path) { return path.DistanceXY({15, 12.5, 0}) < 1.0; };
+    CHECK(std::ranges::any_of(finish.result, crossesOverlap));
+}
+
 TEST_CASE("roughing levels are evenly spaced, and each is approached from just above the one before")
 {
     cam::ParallelRough3D engine = roughing({shapes::square({10, 10}, 6)}, 6.05);

@@ -2,11 +2,11 @@
 
 // Sample geometries, and the measurements that the element tests judge them by.
 
+#include "cad2d/QtPoints.h"
 #include "elements/CircleGeometry.h"
 #include "elements/Fonts.h"
 #include "elements/LineGeometry.h"
 #include "elements/PathGeometry.h"
-#include "elements/QtPoints.h"
 #include "elements/RectangleGeometry.h"
 #include "elements/RegularPolygonGeometry.h"
 #include "elements/TextGeometry.h"

@@ -92,6 +92,8 @@ TEST_CASE_FIXTURE(SavedDesign, "a partly damaged file opens with a warning that 
         {"DELETE FROM items WHERE type = 'toolpath_group'", "skipped: Outside", 6},
         {"UPDATE items SET name = 'laser' WHERE type = 'toolpath'", "skipped: Outside", 6},
         {"UPDATE items SET data = substr(data, 1, 9), sz = 0 WHERE type = 'model'", "3-D model", 6},
+        {"UPDATE items SET data = CAST(substr(data, 1, length(data) - 4) || 'oops' AS BLOB) WHERE type = 'model'",
+         "3-D model", 6},
         {"UPDATE sqlar SET data = 'no PNG', sz = 0 WHERE name = 'background.png'", "background image", 6},
         {"UPDATE sqlar SET sz = 999 WHERE name = 'notes.txt'", "notes", 6},
         {"DELETE FROM params WHERE key IN ('version', 'tile_height')", "\"version\"", 6},

@@ -7,6 +7,8 @@
 #include "geometry/clipper_poly.h"
 #include "geometry/gpc_poly.h"
 
+#include <numeric>
+
 using doctest::Approx;
 using shapes::rectangle;
 using shapes::square;
@@ -150,6 +152,10 @@ TEST_CASE("outlines become regions by merging and nesting")
     CHECK(regionAreas({square({}, 2), square({}, 10), square({}, 4)}) == Areas{84, 4});
     CHECK(regionAreas({left, rectangle(5, 0, 10, 10)}) == Areas{150});
     CHECK(regionAreas({left, rectangle(5, 0, 10, 10)}, RegionMerge::Skip) == Areas{50, 50});
+    // A bar across the mouth of a U would enclose a hole, so the two stay apart and cancel where they overlap.
+    const CPolyline2d u{{0, 0}, {9, 0}, {9, 9}, {6, 9}, {6, 3}, {3, 3}, {3, 9}, {0, 9}};
+    const Areas barred = regionAreas({u, rectangle(-1, 6, 11, 1)});
+    CHECK(std::reduce(barred.begin(), barred.end()) == 63 + 11 - 2 * 6);
     CHECK(regionAreas({left, left, left, left}) == Areas{100});
     CHECK(regionAreas({left, left}, RegionMerge::Skip).empty());
     CHECK(regionAreas({{{0, 0}, {4, 0}, {4, 4}}, {}, {{1, 1}}, {{0, 9}, {1, 9}, {2, 9}}}) == Areas{8});

@@ -103,3 +103,26 @@ TEST_CASE("an arc joins its chord, but a stroke does not join one that runs alon
     const Joined corner = join({{{10, 10}, {10, 0}}, {{0, 0}, {10, 0}}});
     CHECK(samePoints(corner.open.at(0), {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}));
 }
+
+TEST_CASE("a very short stroke closes its outline, but a stray speck on a corner stays out of it")
+{
+    const auto segmentsOf = [](const CPolyline2d& outline) {
+        shapes::Outlines segments;
+        for (int i = 1; i < outline.Size(); ++i)
+            segments.push_back({outline[i - 1], outline[i]});
+        return segments;
+    };
+    const CPolyline2d chamfered{{0.005, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0.005}, {0.005, 0}};
+    for (const CPolyline2d& outline : {chamfered, shapes::disc({}, 1, 1000)}) {
+        const Joined joined = join(segmentsOf(outline));
+        CHECK(joined.open.empty());
+        REQUIRE(joined.closed.size() == 1);
+        CHECK(joined.closed[0].Length() == Approx(outline.Length()).epsilon(1e-3));
+    }
+
+    shapes::Outlines specked = segmentsOf(shapes::rectangle(0, 0, 10, 10));
+    specked.push_back({{0, 0}, {-0.005, 0}});
+    const Joined joined = join(specked);
+    CHECK(joined.open.size() == 1);
+    CHECK(joined.closed.size() == 1);
+}

@@ -2,6 +2,7 @@
 
 #include "cad2d/path.h"
 #include "region_builder/Arrangement.h"
+#include "region_builder/Outlines.h"
 #include "support/RegionInput.h"
 #include "support/Shapes.h"
 
@@ -219,6 +220,18 @@ TEST_CASE("a face that fills its neighbour's notch is not inside it")
     const RegionMap map = built({box(0, 0, 10, 10), box(4, 6, 2, 4)});
     CHECK(area(outlinesAt(map, {{1, 1}})) == about(92));
     CHECK(area(outlinesAt(map, {{1, 1}, {5, 8}})) == about(100));
+}
+
+TEST_CASE("the polygon union that stands in for a failed merge covers the same area, enclosed gaps left out")
+{
+    RegionMap grid = built(shapes::crossingLines(4, 0.0));
+    for (FaceId id = 0; id < grid.faceCount(); ++id)
+        grid.selectFace(id);
+    grid.toggleAt({1.5, 1.5});
+    for (const Paths& frame : {grid.selectedOutlines(), unionOutlines(grid, grid.selectedFaceIds())}) {
+        CHECK(count(frame, Close) == 2);
+        CHECK(area(frame) == about(8));
+    }
 }
 
 TEST_CASE("an outline of two long curves stays curved beside a smaller face")

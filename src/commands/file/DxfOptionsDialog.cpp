@@ -28,7 +28,8 @@ struct Unit {
     bool is(double scale) const { return std::abs(scale / millimetres - 1.0) < 1e-6; }
 };
 
-constexpr Unit UsualUnits[] = {{"Inch", 25.4}, {"Feet", 304.8}, {"MM", 1.0}, {"CM", 10.0}, {"Meters", 1000.0}};
+constexpr Unit UsualUnits[] = {
+    {"Inch", kr::MillimetresPerInch}, {"Feet", 304.8}, {"MM", 1.0}, {"CM", 10.0}, {"Meters", 1000.0}};
 /// Offered only to a drawing that is in one of them.
 constexpr Unit RareUnits[] = {{"Mils", 0.0254}, {"Microns", 0.001}};
 

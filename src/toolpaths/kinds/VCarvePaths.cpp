@@ -5,13 +5,13 @@
 #include "cam2d/RegionInset.h"
 #include "cam2d/RestPocket.h"
 #include "cam2d/VCarve2D.h"
+#include "geometry/Angles.h"
 #include "geometry/Regions.h"
 #include "toolpaths/kinds/Calculation.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -38,7 +38,7 @@ void simplify(std::vector<Polyline>& paths)
 class Planner {
 public:
     Planner(const VCarveJob& job, kr::progress& progress)
-        : m_job(job), m_progress(progress), m_reach(std::tan(job.angle * std::numbers::pi / 180.0) * job.depth)
+        : m_job(job), m_progress(progress), m_reach(std::tan(kr::DegreesToRadians(job.angle)) * job.depth)
     {
     }
 

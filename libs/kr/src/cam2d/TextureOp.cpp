@@ -2,6 +2,7 @@
 
 #include "cam2d/OrderPaths.h"
 #include "cam2d/Proximity.h"
+#include "cam2d/RowCrossings.h"
 #include "foundation/Log.h"
 #include "foundation/Stopwatch.h"
 #include "foundation/progress.h"
@@ -60,7 +61,7 @@ CPolyline scoop(double from, double to, double y, double depth)
 }
 
 /// The ranges of x, from left to right, in which the row at `y` lies inside the regions.
-std::vector<cam::Stretch> insideOfRow(const ClipperLib::Paths& regions, const Bounds2d& box, double y)
+std::vector<cam::Stretch> insideOfRow(const ClipperLib::Paths& regions, const kr::Bounds& box, double y)
 {
     std::vector<cam::Stretch> ranges;
     for (const CPolyline2d& piece : kr::ClipPolylineToRegions(regions, {{box.min.x - 1.0, y}, {box.max.x + 1.0, y}})) {
@@ -68,14 +69,6 @@ std::vector<cam::Stretch> insideOfRow(const ClipperLib::Paths& regions, const Bo
         ranges.push_back({extent.min.x, extent.max.x});
     }
     return cam::UniteStretches(std::move(ranges));
-}
-
-Bounds2d boundsOf(const std::vector<CPolyline>& outlines)
-{
-    Bounds2d box;
-    for (const CPolyline& outline : outlines)
-        box.Include(CPolyline2d(outline).GetBounds());
-    return box;
 }
 
 void rotateAll(std::vector<CPolyline>& polylines, double degrees, const Point2d& centre)
@@ -129,7 +122,7 @@ std::vector<CPolyline> TextureOp::GenerateStrokes(kr::progress& progress) const
     if (progress.Killed() || outlines.empty())
         return {};
 
-    const Point2d centre = boundsOf(outlines).Center();
+    const Point2d centre = cam::BoundsOf(outlines).Center().XY();
     rotateAll(outlines, -angle, centre);
     std::vector<CPolyline> result = FillRows(outlines, *progress.Child(1));
     rotateAll(result, angle, centre);
@@ -142,13 +135,13 @@ std::vector<CPolyline> TextureOp::FillRows(const std::vector<CPolyline>& outline
     ClipperLib::Paths regions;
     for (const CPolyline& outline : outlines)
         regions.push_back(kr::ToClipperPath(outline));
-    const Bounds2d box = boundsOf(outlines);
+    const kr::Bounds box = cam::BoundsOf(outlines);
     const double depthRange = std::abs(maxDepth) - std::abs(startDepth);
 
     Dice dice(seed);
     std::vector<CPolyline> result;
     for (double y = box.min.y; y <= box.max.y; y += dice.between(stepover, stepover * (1.0 + stepoverVariation))) {
-        if (!progress.SetFraction(std::clamp((y - box.min.y) / box.Height(), 0.0, LastFractionOfRows)))
+        if (!progress.SetFraction(std::clamp((y - box.min.y) / box.Size().y, 0.0, LastFractionOfRows)))
             return {};
         const std::vector<cam::Stretch> inside = insideOfRow(regions, box, y);
 

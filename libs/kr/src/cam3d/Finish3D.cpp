@@ -81,7 +81,7 @@ std::vector<CPolyline> Finish3D::GeneratePattern(const std::vector<CPolyline2d>&
 {
     progress->Split(2);
     const std::vector<Region2d> regions =
-        MakeRegions(contours, RegionMerge::Skip, kRegionTolerance, progress->Child(0));
+        MakeRegions(contours, RegionMerge::Merge, kRegionTolerance, progress->Child(0));
     const auto rastering = progress->Child(1);
     rastering->Split(static_cast<int>(regions.size()));
     std::vector<CPolyline> passes;

@@ -153,7 +153,7 @@ bool ParallelRough3D::Calculate(const std::shared_ptr<DropCutterTarget>& target)
     const auto sampling = progress->AddChild(20.0, L"Offsetting Surface");
     const auto roughing = progress->AddChild(2.0, L"Roughing Toolpath");
 
-    const std::vector<Region2d> regions = MakeRegions(boundaries, RegionMerge::Skip, tolerance, sorting);
+    const std::vector<Region2d> regions = MakeRegions(boundaries, RegionMerge::Merge, tolerance, sorting);
     kr::LogInfo(fmt::format("ParallelRough3D - sorted {} boundaries into {} regions in {:.3f} s", boundaries.size(),
                             regions.size(), stopwatch.Seconds()));
 

@@ -1,5 +1,7 @@
 #include "geometry/Bezier.h"
 
+#include "geometry/PolylineMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,7 +10,6 @@ namespace {
 
 constexpr int ClosestPointSamples = 16;
 constexpr double NewtonEpsilon = 1e-6;
-constexpr double MinChordSquared = 1e-5;
 
 Point2d lerp(const Point2d& a, const Point2d& b, double t)
 {
@@ -79,10 +80,7 @@ bool BezierIsFlat(Point2d p0, Point2d p1, Point2d p2, Point2d p3, double toleran
 
 double SegmentDistanceSquared(Point2d a, Point2d b, Point2d p)
 {
-    const Point2d chord = b - a;
-    const double along = std::clamp((p - a).Dot(chord) / std::max(MinChordSquared, chord.Dot(chord)), 0.0, 1.0);
-    const Point2d offset = p - (a + chord * along);
-    return offset.Dot(offset);
+    return p.DistanceSquared(kr::detail::footOnSegment(a, b, p, kr::detail::ShortestSegmentSquared));
 }
 
 std::vector<Point2d> BezierSample(Point2d p0, Point2d p1, Point2d p2, Point2d p3, int count)

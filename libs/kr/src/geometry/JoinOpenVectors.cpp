@@ -5,12 +5,15 @@
 #include "geometry/RemoveDuplicates.h"
 #include "geometry/SegmentIndex.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 /// An outline that stays within this many tolerances of another is its near duplicate, not its continuation.
 constexpr double NearDuplicateTolerances = 10.0;
+/// A chain that stays within this many tolerances of its own head can look like a near duplicate of any it meets.
+constexpr double ShortChainTolerances = 2.0 * NearDuplicateTolerances;
 constexpr double SimplificationsPerTolerance = 5.0;
 constexpr int None = -1;
 
@@ -29,15 +32,14 @@ public:
         }
     }
 
-    /// Closes or extends every open chain once. False when that changed nothing.
-    bool pass(std::vector<CPolyline>& closed)
+    /// Short strokes wait for the second round, so that a stray speck on a corner does not lead the outline astray.
+    void joinAll(std::vector<CPolyline>& closed)
     {
-        bool changed = false;
-        for (int i = 0; i < static_cast<int>(chains.size()); ++i) {
-            if (chains[i].open && (tryClose(chains[i], closed) || extend(i)))
-                changed = true;
+        for (const bool secondRound : {false, true}) {
+            shortChainsJoin = secondRound;
+            while (pass(closed)) {
+            }
         }
-        return changed;
     }
 
     std::vector<CPolyline> openOutlines() const
@@ -85,6 +87,17 @@ private:
         return CPolyline(std::move(points));
     }
 
+    /// Closes or extends every open chain once. False when that changed nothing.
+    bool pass(std::vector<CPolyline>& closed)
+    {
+        bool changed = false;
+        for (int i = 0; i < static_cast<int>(chains.size()); ++i) {
+            if (chains[i].open && (tryClose(chains[i], closed) || extend(i)))
+                changed = true;
+        }
+        return changed;
+    }
+
     bool tryClose(Chain& chain, std::vector<CPolyline>& closed) const
     {
         const bool endsCoincide = pointAt(chain.head) == pointAt(chain.tail);
@@ -126,8 +139,23 @@ private:
         return next;
     }
 
+    bool isShort(const Chain& chain) const
+    {
+        const Point2d head = pointAt(chain.head);
+        const auto isNearHead = [&](const Point& p) {
+            return head.Distance(p.XY()) < tolerance * ShortChainTolerances;
+        };
+        for (int end = chain.head; end != None; end = following(end)) {
+            if (!std::ranges::all_of(strokes[strokeOf(end)], isNearHead))
+                return false;
+        }
+        return true;
+    }
+
     bool runsAlong(int index, int other)
     {
+        if (shortChainsJoin && isShort(chains[index]))
+            return false;
         const auto belongsToOther = [this, other](int stroke) { return owners.Of(stroke) == other; };
         for (int end = chains[index].head; end != None; end = following(end)) {
             if (!segments.Covers(strokes[strokeOf(end)], belongsToOther))
@@ -164,6 +192,7 @@ private:
     kr::Owners owners;      ///< For each stroke, its chain.
     kr::PointGrid ends;
     kr::SegmentIndex segments;
+    bool shortChainsJoin = false;
 };
 
 } // namespace
@@ -176,8 +205,7 @@ void JoinOpenVectors(std::vector<CPolyline>& open, std::vector<CPolyline>& close
 
     const std::vector<CPolyline> strokes = std::move(open);
     Joiner joiner(strokes, tolerance);
-    while (joiner.pass(closed)) {
-    }
+    joiner.joinAll(closed);
     open = joiner.openOutlines();
 
     for (std::vector<CPolyline>* outlines : {&open, &closed}) {

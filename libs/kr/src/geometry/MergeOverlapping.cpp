@@ -75,7 +75,8 @@ bool edgesMayEnter(const Outline& outline, const Bounds2d& box)
     return false;
 }
 
-/// Unites the two when they partly overlap and make one contour together.
+/// Unites the two when they partly overlap and make one contour together. A pair that would enclose a hole stays
+/// apart, and the even-odd rule then cancels its overlap.
 bool tryAbsorb(Outline& outline, Outline& other)
 {
     if (!edgesMayEnter(outline, other.box) || !edgesMayEnter(other, outline.box))

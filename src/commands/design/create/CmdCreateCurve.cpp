@@ -1,9 +1,9 @@
+#include "cad2d/QtPoints.h"
 #include "commands/design/create/CreateCurveForm.h"
 #include "commands/design/create/DrawingCommand.h"
 #include "commands/design/create/PathSketch.h"
 #include "document/CADDoc.h"
 #include "elements/PathGeometry.h"
-#include "elements/QtPoints.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "commands/design/create/TextMarkers.h"
 
+#include "cad2d/QtPoints.h"
 #include "elements/LineGeometry.h"
-#include "elements/QtPoints.h"
 #include "elements/TextGeometry.h"
 #include "view/CADView.h"
 #include "view/TempMarkerItem.h"

@@ -1,8 +1,8 @@
 #include "commands/design/create/TwoClickCommand.h"
 
+#include "cad2d/QtPoints.h"
 #include "commands/design/create/TwoClickForm.h"
 #include "document/CADDoc.h"
-#include "elements/QtPoints.h"
 
 Result TwoClickCommand::doRunCommand(VelmoraWindow*, CADDoc* doc, const CadCommandContext& context)
 {

@@ -1,8 +1,8 @@
 #include "commands/design/nodes/CurveEdit.h"
 
+#include "cad2d/QtPoints.h"
 #include "document/DocActions.h"
 #include "elements/PathGeometry.h"
-#include "elements/QtPoints.h"
 
 #include <QLineF>
 

@@ -2,7 +2,7 @@
 
 #include "commands/design/nodes/CurveEdit.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>

@@ -1,8 +1,8 @@
 #include "commands/design/nodes/CurveEdits.h"
 
+#include "cad2d/QtPoints.h"
 #include "document/CADDoc.h"
 #include "editing/Cut.h"
-#include "elements/QtPoints.h"
 #include "elements/TextGeometry.h"
 #include "view/CADView.h"
 

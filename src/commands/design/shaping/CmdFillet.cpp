@@ -1,9 +1,9 @@
+#include "cad2d/QtPoints.h"
 #include "commands/design/shaping/RadiusForms.h"
 #include "commands/framework/CadInteractiveCommand.h"
 #include "document/CADDoc.h"
 #include "document/GeometryActions.h"
 #include "editing/Fillet.h"
-#include "elements/QtPoints.h"
 #include "view/CADView.h"
 #include "view/TempMarkerItem.h"
 

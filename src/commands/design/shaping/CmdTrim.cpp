@@ -1,9 +1,9 @@
 #include "app/VelmoraWindow.h"
+#include "cad2d/QtPoints.h"
 #include "commands/framework/CadInteractiveCommand.h"
 #include "document/CADDoc.h"
 #include "editing/Outlines.h"
 #include "editing/Trim.h"
-#include "elements/QtPoints.h"
 #include "forms/SideForm.h"
 #include "view/CADView.h"
 

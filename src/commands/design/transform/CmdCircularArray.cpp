@@ -1,8 +1,8 @@
+#include "cad2d/QtPoints.h"
 #include "commands/design/transform/ArrayCommand.h"
 #include "commands/design/transform/CircularArrayForm.h"
 #include "document/CADDoc.h"
 #include "elements/CircleGeometry.h"
-#include "elements/QtPoints.h"
 #include "view/CADView.h"
 
 #include <utility>

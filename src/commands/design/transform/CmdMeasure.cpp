@@ -1,8 +1,8 @@
+#include "cad2d/QtPoints.h"
 #include "commands/design/transform/MeasureForm.h"
 #include "commands/framework/CadInteractiveCommand.h"
 #include "document/CADDoc.h"
 #include "elements/LineGeometry.h"
-#include "elements/QtPoints.h"
 #include "view/CADView.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
+#include "cad2d/QtPoints.h"
 #include "commands/design/transform/ScaleForm.h"
 #include "commands/design/transform/TransformCommand.h"
 #include "document/CADDoc.h"
 #include "editing/Transform.h"
-#include "elements/QtPoints.h"
 #include "elements/Transforms.h"
 #include "view/CADView.h"
 

@@ -1,7 +1,7 @@
+#include "cad2d/QtPoints.h"
 #include "commands/model/components/HeightPointsCommand.h"
 #include "commands/model/panes/ModelCylinderPane.h"
 #include "document/CADDoc.h"
-#include "elements/QtPoints.h"
 #include "relief/CylinderLayout.h"
 #include "view/CADView.h"
 

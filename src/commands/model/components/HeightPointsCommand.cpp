@@ -1,8 +1,8 @@
 #include "commands/model/components/HeightPointsCommand.h"
 
+#include "cad2d/QtPoints.h"
 #include "commands/model/ModelPreview.h"
 #include "commands/model/panes/HeightPointsPane.h"
-#include "elements/QtPoints.h"
 #include "view/CADView.h"
 #include "view/TempMarkerItem.h"
 

@@ -1,6 +1,6 @@
 #include "commands/model/frames/DragRect.h"
 
-#include "elements/QtPoints.h"
+#include "cad2d/QtPoints.h"
 #include "elements/Transforms.h"
 #include "view/CADView.h"
 

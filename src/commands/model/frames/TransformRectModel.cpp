@@ -1,8 +1,8 @@
 #include "commands/model/frames/TransformRectModel.h"
 
+#include "cad2d/QtPoints.h"
 #include "document/CADDoc.h"
 #include "document/ReliefActions.h"
-#include "elements/QtPoints.h"
 #include "relief/Component.h"
 #include "view/CADView.h"
 

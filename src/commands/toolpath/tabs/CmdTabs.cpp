@@ -1,8 +1,8 @@
+#include "cad2d/QtPoints.h"
 #include "commands/framework/CadInteractiveCommand.h"
 #include "commands/toolpath/tabs/TabPane.h"
 #include "document/CADDoc.h"
 #include "document/GeometryActions.h"
-#include "elements/QtPoints.h"
 #include "view/CADView.h"
 #include "view/TempMarkerItem.h"
 
@@ -15,17 +15,12 @@ namespace {
 constexpr double PickPixels = 20.0;
 constexpr double MarkerRadiusPixels = 10.0;
 
-double distanceBetween(const Point2d& a, const Point2d& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 /// Null when no tab is that near.
 ElementGeometryPtr withoutTabsNear(const ElementGeometry& geometry, const Point2d& point, double reach)
 {
     GeometryTabs tabs;
     std::ranges::copy_if(geometry.tabs(), std::back_inserter(tabs),
-                         [&](const GeometryTab& tab) { return distanceBetween(tab.pos, point) >= reach; });
+                         [&](const GeometryTab& tab) { return tab.pos.Distance(point) >= reach; });
     return tabs.size() == geometry.tabs().size() ? nullptr : geometry.withTabs(tabs);
 }
 
@@ -39,8 +34,8 @@ ElementGeometryPtr withTabNear(const ElementGeometry& geometry, const Point2d& p
         if (outline.Size() < 2)
             continue;
         const Point2d onOutline = outline.ClosestPoint(point);
-        const double distance = distanceBetween(onOutline, point);
-        if (nearest ? distance < distanceBetween(nearest->pos, point) : distance <= reach)
+        const double distance = onOutline.Distance(point);
+        if (nearest ? distance < nearest->pos.Distance(point) : distance <= reach)
             nearest = GeometryTab{.index = index, .pos = onOutline};
     }
     if (!nearest)
