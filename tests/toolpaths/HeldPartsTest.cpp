@@ -138,3 +138,10 @@ TEST_CASE("a tab that reaches into a tile from the next one stays")
         CHECK(stock.heightAt(-3, 25.5) == -kThickness);
     }
 }
+
+TEST_CASE("a contour cuts the hole of a part before it cuts round the part")
+{
+    const shapes::Outlines washer{disc({}, 30), disc({}, 10)};
+    const ToolpathMoveList moves = movesOf("contour", tabbed, design(washer));
+    CHECK(cutAlong(washer[1], moves).lastMove < cutAlong(washer[0], moves).firstMove);
+}

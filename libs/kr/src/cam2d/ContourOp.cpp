@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -52,6 +53,22 @@ cam::TabInterval intervalAround(double middle, double halfSpan, bool closed)
     if (end > 1.0)
         return {end - 1.0, start, true};
     return {start, end};
+}
+
+/// A cut round a part may free it, so all that lies inside comes before, and only then does the travel count.
+/// The groups beyond `nestings` are those of open contours, which go with the innermost.
+void orderInnermostFirst(std::vector<std::vector<CPolyline>>& groups, std::vector<int> nestings)
+{
+    nestings.resize(groups.size(), nestings.empty() ? 0 : std::ranges::max(nestings));
+    std::map<int, std::vector<std::vector<CPolyline>>, std::greater<>> byNesting;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        byNesting[nestings[i]].push_back(std::move(groups[i]));
+
+    groups.clear();
+    for (auto& [nesting, alike] : byNesting) {
+        cam::OrderPathGroups(alike);
+        std::ranges::move(alike, std::back_inserter(groups));
+    }
 }
 
 } // namespace
@@ -113,10 +130,11 @@ bool ContourOp::Calculate(const std::shared_ptr<kr::progress>& progress)
 {
     Reset();
     const bool onLine = offsetDirection == OffsetDirection::OnLine;
+    std::vector<int> nestings;
     if (onLine) {
         FollowContours();
     } else {
-        OffsetClosedContours(*progress);
+        nestings = OffsetClosedContours(*progress);
         OffsetOpenContours();
     }
 
@@ -127,7 +145,7 @@ bool ContourOp::Calculate(const std::shared_ptr<kr::progress>& progress)
     if (onLine)
         cam::OrderPaths(groups.front());
     else
-        cam::OrderPathGroups(groups);
+        orderInnermostFirst(groups, std::move(nestings));
 
     for (const Group& group : groups) {
         for (const CPolyline& path : group)
@@ -144,13 +162,18 @@ void ContourOp::FollowContours()
         group.emplace_back(contour);
 }
 
-void ContourOp::OffsetClosedContours(kr::progress& progress)
+/// Returns the nesting of each group that it has added.
+std::vector<int> ContourOp::OffsetClosedContours(kr::progress& progress)
 {
+    std::vector<int> nestings;
     for (const cam::BoundedArea& area : cam::DividePlane(closedContours, tolerance, progress)) {
         const OffsetDirection side = area.enclosed ? OffsetDirection::Inside : OffsetDirection::Outside;
-        if (offsetDirection == side || offsetDirection == OffsetDirection::BothSides)
+        if (offsetDirection == side || offsetDirection == OffsetDirection::BothSides) {
             OffsetRegion(area);
+            nestings.push_back(area.nesting);
+        }
     }
+    return nestings;
 }
 
 void ContourOp::OffsetRegion(const cam::BoundedArea& area)

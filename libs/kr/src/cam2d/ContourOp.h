@@ -61,7 +61,7 @@ private:
     void SetAndReset(T& setting, T value);
     double CutterOffset() const;
     void FollowContours();
-    void OffsetClosedContours(kr::progress& progress);
+    std::vector<int> OffsetClosedContours(kr::progress& progress);
     void OffsetRegion(const cam::BoundedArea& area);
     void AddRingGroup(Group innerRings, Group outerRings);
     void OffsetOpenContours();

@@ -22,6 +22,8 @@ constexpr double LongMitreLimit = 4.0;
 BoundedArea areaOf(const ClipperLib::PolyNode& node, double tolerance)
 {
     BoundedArea area{{}, node.IsHole()};
+    for (const ClipperLib::PolyNode* outer = node.Parent; outer->Parent; outer = outer->Parent)
+        ++area.nesting;
     const auto add = [&](const ClipperLib::Path& contour, bool hole) {
         area.paths.push_back(kr::ThinPath(contour, SimplifyTolerance(tolerance) * kr::UnitsPerMm));
         kr::OrientPath(area.paths.back(), hole);

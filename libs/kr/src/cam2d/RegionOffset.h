@@ -18,6 +18,7 @@ namespace cam {
 struct BoundedArea {
     ClipperLib::Paths paths; ///< The outline, counter-clockwise, then its holes, clockwise.
     bool enclosed = false;   ///< Inside an odd number of contours. The area around them all ends at a far frame.
+    int nesting = 0;         ///< How many contours lie around it.
 };
 
 /// Merges overlapping contours and divides the plane by them, outer areas first. Shrinking the enclosed areas
