@@ -13,6 +13,10 @@
 
 namespace {
 
+// The decimals of the limits in a message: round figures, and those converted from millimetres.
+constexpr int RoundLimitDecimals = 3;
+constexpr int ConvertedLimitDecimals = 4;
+
 /// A range in millimetres, or without a unit, and how to describe it.
 struct Limits {
     double minimum;
@@ -23,17 +27,18 @@ struct Limits {
     bool contains(double value) const { return value >= minimum - 1e-9 && value <= maximum + 1e-9; }
 };
 
-Limits lengthLimits(double minMM, double maxMM, bool metric, const QString& name, const QString& unit)
+Limits lengthLimits(double minMM, double maxMM, bool metric, const QString& name, const QString& unit, int decimals)
 {
     return {minMM, maxMM,
             QObject::tr("'%1' must be between %2 and %3 %4")
-                .arg(name, formatDimension(minMM, metric), formatDimension(maxMM, metric), unit)};
+                .arg(name, formatDimension(minMM, metric, decimals), formatDimension(maxMM, metric, decimals), unit)};
 }
 
 Limits lengthLimits(const DimensionRange& range, bool metric, const QString& name)
 {
     return lengthLimits(fromDisplayUnits(metric ? range.minMM : range.minInch, metric),
-                        fromDisplayUnits(metric ? range.maxMM : range.maxInch, metric), metric, name, unitName(metric));
+                        fromDisplayUnits(metric ? range.maxMM : range.maxInch, metric), metric, name, unitName(metric),
+                        RoundLimitDecimals);
 }
 
 bool refuseAsNoNumber(QWidget* parent, QLineEdit* edit, const QString& name)
@@ -131,7 +136,8 @@ bool checkLineEditRange(QLineEdit* edit, double minMM, double maxMM, bool metric
 {
     if (!edit->findChild<ExpressionEventFilter*>())
         installExpressionFilter(edit, nullptr, metric);
-    const Limits limits = lengthLimits(minMM, maxMM, metric, name, metric ? unitName(true) : QObject::tr("inches"));
+    const QString unit = metric ? unitName(true) : QObject::tr("inches");
+    const Limits limits = lengthLimits(minMM, maxMM, metric, name, unit, ConvertedLimitDecimals);
     return checkField(edit->window(), edit, millimetres, metric, limits, name, OutOfRange::Refuse);
 }
 

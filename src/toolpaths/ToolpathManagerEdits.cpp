@@ -4,6 +4,8 @@
 
 #include "toolpaths/ToolpathModel.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace {
@@ -136,6 +138,10 @@ void ToolpathManager::discardToolpath(const IToolpath* toolpath)
         return;
     // The events of the wait may replace the object.
     const QString uuid = toolpath->uuid();
+    // Nobody wants its result, and a mistyped stepover can make that take hours.
+    suspendRebuild();
+    const auto resume = qScopeGuard([this] { resumeRebuild(); });
+    cancelToolpath(toolpath);
     waitForCalculations();
     if (findToolpath(uuid))
         removeToolpath(uuid);

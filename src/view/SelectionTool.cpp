@@ -145,9 +145,9 @@ DragTargetPtr SelectionTool::beginMove(const CADMouseEvent& press, const DocElem
     // Grabbed at one of its own points, the shape lands with that point on whatever the pointer snaps to.
     CADMouseEvent start = press;
     const SnapPoint own = grabbed->geometry()->nearestSnapPoint(press.scenePos);
-    const QPointF from = own.isValid() && press.isNear(own.position) && m_view->isSnappingEnabled()
-                             ? own.position
-                             : start.snap(SnapToSelection::Exclude);
+    const bool snaps = m_view->isSnappingEnabled() && !press.modifiers.testFlag(Qt::AltModifier);
+    const QPointF from =
+        snaps && own.isValid() && press.isNear(own.position) ? own.position : start.snap(SnapToSelection::Exclude);
     return std::make_shared<GeometryDrag>(m_doc, m_doc->selectedElements(), [from](CADMouseEvent& event) {
         const QPointF offset = event.snap(SnapToSelection::Exclude) - from;
         return [offset](const ElementGeometryPtr& geometry) { return geometry->translated(offset); };

@@ -1,57 +1,47 @@
 #include "ScriptedCommand.h"
-#include "foundation/progress.h"
+#include "support/model/EndlessToolpath.h"
 #include "support/model/Toolpaths.h"
-#include "toolpaths/vlTool.h"
 
-#include <QThread>
+#include <QFile>
 
-namespace {
-
-/// Calculates until it is cancelled.
-class EndlessToolpath : public IToolpath {
-public:
-    EndlessToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, 1) {}
-    EndlessToolpath(const EndlessToolpath& other, const QString& uuid) : IToolpath(other, uuid, 1) {}
-
-    const char* typeIdLiteral() const override { return "endless"; }
-    const char* typeDisplayName() const override { return "Endless"; }
-    vlTool tool() const override { return {}; }
-    std::shared_ptr<IToolpath> clone(const QString& uuid) const override
-    {
-        return std::make_shared<EndlessToolpath>(*this, uuid);
-    }
-
-    std::shared_ptr<ToolpathResult> calculate(const ToolpathInputs&,
-                                              const std::shared_ptr<kr::progress>& progress) const override
-    {
-        while (!progress->Killed())
-            QThread::msleep(5);
-        return nullptr;
-    }
-
-private:
-    void writeJson(QJsonObject&) const override {}
-    bool readJson(const QJsonObject&, int) override { return true; }
-};
-
-} // namespace
-
-TEST_CASE("New and Quit stop a running calculation")
+TEST_CASE("New, Open and Quit stop a running calculation")
 {
-    WindowDriver ui;
+    std::optional<bool> calculatedWhileOpening;
+    WindowDriver ui({.openFile = [&](VelmoraWindow* window, const QString&) {
+        calculatedWhileOpening = window->document()->toolpathManager()->toolpathsCalculating();
+        window->document()->newDocument();
+        return true;
+    }});
     const ToolpathManager* manager = ui.doc().toolpathManager();
+    REQUIRE(QFile(ui.file("other.vld")).open(QIODevice::WriteOnly));
 
-    for (const char* entry : {"New", "Quit"}) {
+    for (const QString entry : {"New", "Open", "Quit"}) {
         addToolpath<EndlessToolpath>(ui.doc(), {drawSquare(ui)});
         ui.waitUntil([&] { return manager->toolpathsCalculating(); });
 
         ui.menu("File", entry);
         ui.answer("Discard");
+        if (entry == "Open")
+            ui.chooseFile(ui.file("other.vld"));
 
         CHECK(ui.dialog() == nullptr);
         CHECK_FALSE(manager->toolpathsCalculating());
     }
+    CHECK(calculatedWhileOpening == false);
     CHECK_FALSE(ui.window().isVisible());
+}
+
+TEST_CASE("giving up a new toolpath does not wait for its result")
+{
+    WindowDriver ui;
+    ToolpathManager* manager = ui.doc().toolpathManager();
+    const auto toolpath = addToolpath<EndlessToolpath>(ui.doc(), {drawSquare(ui)});
+    ui.waitUntil([&] { return manager->toolpathsCalculating(); });
+
+    ui.perform([&] { manager->discardToolpath(toolpath.get()); });
+
+    CHECK(manager->toolpathCount() == 0);
+    CHECK_FALSE(manager->toolpathsCalculating());
 }
 
 TEST_CASE("a pasted element joins the toolpaths of its original")

@@ -13,6 +13,10 @@ struct CountingView : QWidget, SimulationView {
     void resetView() override {}
     void showModelData() override {}
     void modelRenderDataReady(tri_vec_ptr, double) override {}
+    QStringList getMaterials() const override { return {}; }
+    int material() const override { return 0; }
+    void setMaterial(int) override {}
+    void onMaterialChanged(QObject*, std::function<void()>) override {}
     void setShowToolpath(bool) override {}
     void setShowSimulation(bool) override {}
     void setShowRapids(bool) override {}

@@ -50,7 +50,7 @@ TEST_CASE("a length field takes numbers and expressions, and refuses all else wi
         {false, "0.03125", 0.79375, ""},
         {false, "0.01", 0.254, ""},
         {true, "101", -1, "'Width' must be between 0.500 and 100.000 mm"},
-        {false, "5", -1, "'Width' must be between 0.0100 and 4.0000 in"},
+        {false, "5", -1, "'Width' must be between 0.010 and 4.000 in"},
         {true, "5x", -1, "'Width' is not a number"},
         {true, "1/0", -1, "'Width' is not a number"},
     };

@@ -3,13 +3,16 @@
 #include "elements/RectangleGeometry.h"
 #include "program/ProgramParts.h"
 #include "support/FullDisk.h"
+#include "support/model/EndlessToolpath.h"
 #include "support/model/Toolpaths.h"
 #include "support/ui/WindowDriver.h"
 #include "toolpaths/kinds/ContourToolpath.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSemaphore>
 
 namespace {
 
@@ -49,6 +52,21 @@ void open(WindowDriver& ui, const QString& name)
     ui.menu("File", "Open");
     ui.chooseFile(ui.file(name));
 }
+
+/// Holds up the thread that saves it until the gate is opened.
+struct SlowToSave : EndlessToolpath {
+    using EndlessToolpath::EndlessToolpath;
+
+    void writeJson(QJsonObject&) const override
+    {
+        if (QThread::currentThread() == qGuiApp->thread())
+            return;
+        gate.acquire();
+        gate.release();
+    }
+
+    mutable QSemaphore gate;
+};
 
 } // namespace
 
@@ -112,6 +130,59 @@ TEST_CASE("a failed save leaves the design unsaved and the earlier file whole")
     CHECK(ui.doc().needsSave());
     CHECK(ui.doc().elements().size() == 1);
     CHECK(contentsOf(ui.file("sign.vld")) == earlier);
+}
+
+TEST_CASE("Cancel during a save keeps the earlier file, and the design that was about to be left")
+{
+    WindowDriver ui(programParts());
+    saveAs(ui, "sign.vld");
+    const QByteArray earlier = contentsOf(ui.file("sign.vld"));
+    drawRectangle(ui);
+    const auto slow = addToolpath<SlowToSave>(ui.doc());
+    slow->setEnabled(false);
+
+    ui.menu("File", "New");
+    {
+        const QSemaphoreReleaser letsTheWriterGoOn(slow->gate);
+        ui.stopAtProgressDialogs();
+        ui.answer("Save");
+        ui.answer("Cancel");
+    }
+    ui.waitUntil([&] { return ui.window().isIdle(); });
+
+    CHECK(ui.dialog() == nullptr);
+    CHECK(ui.doc().needsSave());
+    CHECK(ui.doc().elements().size() == 1);
+    CHECK(contentsOf(ui.file("sign.vld")) == earlier);
+    CHECK(QDir(ui.file("")).entryList(QDir::Files | QDir::Hidden) == QStringList{"sign.vld"});
+}
+
+TEST_CASE("the Toolpaths tab saves into the design's own file or into a new one")
+{
+    WindowDriver ui(programParts());
+    saveAs(ui, "sign.vld");
+    addToolpath<ContourToolpath>(ui.doc(), {ui.add(RectangleGeometry::create({50, 50}, 40, 30))});
+    ui.showTab("Toolpaths");
+    const auto saveToolpaths = [&](const QString& choice) {
+        ui.waitUntil([&] { return ui.doc().toolpathManager()->isUpToDate(); });
+        ui.clickOn("Save Toolpaths");
+        ui.clickOn(choice);
+        ui.answer("OK");
+    };
+
+    saveToolpaths("Save toolpaths in this file");
+    CHECK(ui.dialog() == nullptr);
+    saveToolpaths("Save toolpaths to a new VLD file");
+    ui.chooseFile(ui.file("copy"));
+    CHECK(ui.doc().fileName() == ui.file("copy.vld"));
+
+    for (const char* name : {"sign.vld", "copy.vld"}) {
+        CHECK(contentsOf(ui.file(name)).contains("gcode.egc"));
+        open(ui, name);
+        ui.waitUntil([&] { return ui.doc().toolpathManager()->isUpToDate(); });
+        CHECK(ui.doc().toolpathManager()->toolpathCount() == 1);
+        CHECK_FALSE(ui.doc().needsSave());
+    }
 }
 
 TEST_CASE("a name that gains its suffix replaces a file only with consent")

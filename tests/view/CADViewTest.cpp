@@ -105,6 +105,16 @@ TEST_CASE_FIXTURE(ViewFixture, "moving and resizing snap, and are one undo step 
     CHECK_FALSE(doc.canUndo());
 }
 
+TEST_CASE_FIXTURE(ViewFixture, "with Alt a shape moves as far as the pointer, though it is grabbed near a corner")
+{
+    const QPoint grip = at({24, 20});
+    const QPoint travel(100, 0);
+    QTest::mousePress(view.windowHandle(), Qt::LeftButton, Qt::AltModifier, grip);
+    QTest::mouseEvent(QTest::MouseMove, view.windowHandle(), Qt::NoButton, Qt::AltModifier, grip + travel);
+    QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, Qt::AltModifier, grip + travel);
+    CHECK(rectangleBox().left() == doctest::Approx(20 + travel.x() * view.pixelSize()));
+}
+
 TEST_CASE_FIXTURE(ViewFixture, "a drag that is given up, or not allowed, changes nothing")
 {
     SUBCASE("Escape")

@@ -78,7 +78,7 @@ TEST_CASE("an inch design takes the area in square inches, and the limits outlas
     CHECK(ui.text("area") == "1.0000");
     ui.fill("circumference", "2.5");
     ui.answer("OK");
-    CHECK(ui.dismissMessage() == "'Circumference' must be between 0.0000 and 2.0000 in");
+    CHECK(ui.dismissMessage() == "'Circumference' must be between 0.000 and 2.000 in");
     ui.clickOn("btnReset");
     CHECK(ui.text("circumference") == "0.1250");
 }

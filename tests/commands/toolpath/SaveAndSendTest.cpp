@@ -28,12 +28,16 @@ void writeFile(const QString& path, const QByteArray& contents)
     file.write(contents);
 }
 
-void useFailingPost()
+void usePostThatClosesWith(const QByteArray& script)
 {
     QDir().mkpath(VelmoraApp::postsFolder());
-    writeFile(VelmoraApp::postsFolder() + "failing.post",
-              contentsOf(GrblPost) + "\nfunction onClose() { throw new Error('broken'); }");
+    writeFile(VelmoraApp::postsFolder() + "own.post", contentsOf(GrblPost) + "\nfunction onClose() {" + script + "}");
     VelmoraApp::instance()->setLastPostProcessor(VelmoraApp::postProcessorList().first().path);
+}
+
+void useFailingPost()
+{
+    usePostThatClosesWith("throw new Error('broken');");
 }
 
 void startSavingGcode(ToolpathsTab& ui)
@@ -63,6 +67,10 @@ struct Runvel {
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             QTcpSocket* peer = server.nextPendingConnection();
             QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
+                if (hangsUp) {
+                    peer->abort();
+                    return;
+                }
                 received += peer->readAll();
                 const qsizetype headerEnd = received.indexOf('\n');
                 if (received.size() - headerEnd - 1 == received.left(headerEnd).split(':').last().toInt())
@@ -81,6 +89,7 @@ struct Runvel {
 
     MachineLinkSettings link;
     QByteArray reply;
+    bool hangsUp = false;
     QByteArray received;
     QTcpServer server;
 };
@@ -191,4 +200,42 @@ TEST_CASE("the machine receives exactly the saved G-code, and nothing after a po
     ui.answer("OK");
     CHECK(ui.dialog() == nullptr);
     CHECK(runvel.received.isEmpty());
+}
+
+TEST_CASE("a machine that stays silent, or hangs up in the middle of the job, is reported")
+{
+    Runvel runvel;
+    QString expected;
+    QByteArray closingScript;
+    SUBCASE("silence")
+    {
+        runvel.link.replyTimeout = 50ms;
+        expected = "Error\nTimeout";
+    }
+    SUBCASE("hanging up")
+    {
+        runvel.hangsUp = true;
+        // More than the system's buffers take.
+        closingScript = "var line = 'X'.repeat(100000); for (var i = 0; i < 200; ++i) writeLn(line);";
+        expected = "Error\nConnection terminated";
+    }
+    ToolpathsTab ui(runvel.link);
+    ui.addPocket();
+    usePostThatClosesWith(closingScript);
+    runvel.announceTo(ui);
+
+    CHECK(sendJob(ui) == expected);
+    CHECK(ui.dialog() == nullptr);
+}
+
+TEST_CASE("a toolpath that is missing from the program is named")
+{
+    ToolpathsTab ui;
+    ui.addPocket();
+    addToolpath<PocketToolpath>(ui.doc())->setName("Nothing to clear");
+    ui.waitForResults();
+    VelmoraApp::instance()->setLastPostProcessor(GrblPost);
+
+    saveGcode(ui, ui.file("lid.nc"));
+    CHECK(ui.dismissMessage().contains("Nothing to clear"));
 }

@@ -161,12 +161,12 @@ TEST_CASE("the panes refuse values out of range")
 
     ui.doc().setDisplayMM(false);
     ui.create("3dRoughToolpath");
-    checkRefusals(ui, {{"stockToLeave", "2", "'Stock to Leave' must be between 0.0000 and 1.0000 in"}});
+    checkRefusals(ui, {{"stockToLeave", "2", "'Stock to Leave' must be between 0.000 and 1.000 in"}});
     ui.create("FacingToolpath");
-    checkRefusals(ui, {{"maxDepth", "31", "'Max Depth' must be between 0.0000 and 30.0000 in"}});
+    checkRefusals(ui, {{"maxDepth", "31", "'Max Depth' must be between 0.000 and 30.000 in"}});
     ui.create("TextureToolpath");
-    checkRefusals(ui, {{"stepover", "5", "'Stepover' must be between 0.0010 and 4.0000 in"},
-                       {"minLength", "0", "'Min Length' must be between 0.0100 and 100.0000 in"},
+    checkRefusals(ui, {{"stepover", "5", "'Stepover' must be between 0.001 and 4.000 in"},
+                       {"minLength", "0", "'Min Length' must be between 0.010 and 100.000 in"},
                        {"minOverlap", "501", "'Min Overlap' must be between 0.000 and 500.000 "}});
     CHECK(ui.manager().toolpathCount() == 0);
 }
@@ -179,7 +179,7 @@ TEST_CASE("the dialogs refuse values out of range, and a hole that would start b
     ui.fill("startDepth", "2");
     checkRefusals(ui, {{"maxDepth", "0", "'Max Depth' must be between 0.010 and 1000.000 mm"},
                        {"maxDepth", "1", "Max Depth must be greater than Start Depth"},
-                       {"peckDistance", "0", "'Peck Distance' must be between 0.010 and 10000.000 mm"},
+                       {"peckDistance", "0", "'Peck Distance' must be between 0.0100 and 10000.0000 mm"},
                        {"peckDistance", "2 or so", "'Peck Distance' is not a number"}});
     ui.create("KeyholeToolpath");
     ui.fill("startDepth", "2");
@@ -196,8 +196,8 @@ TEST_CASE("the dialogs refuse values out of range, and a hole that would start b
     ui.create("PocketToolpath");
     ui.clickOn("editToolButton");
     ui.screenshot("EditTool");
-    checkRefusals(ui, {{"feedRate", "0", "'Feedrate' must be between 1.000 and 20000.000 mm"},
+    checkRefusals(ui, {{"feedRate", "0", "'Feedrate' must be between 1.0000 and 20000.0000 mm"},
                        {"rpm", "0", "'RPM' must be between 1 and 100000"},
                        {"rpm", "12.5", "'RPM' is not a number"},
-                       {"stepDown", "0", "'Depth per Pass' must be between 0.010 and 100.000 mm"}});
+                       {"stepDown", "0", "'Depth per Pass' must be between 0.0100 and 100.0000 mm"}});
 }

@@ -193,6 +193,52 @@ TEST_CASE("the two parts of a V-carving are added, edited and undone together")
     CHECK(ui.manager().toolpathCount() == 0);
 }
 
+TEST_CASE("editing a V-carving brings its pocket part in line with its settings, in one undo step")
+{
+    using Carving = AdvancedVCarveToolpath;
+    for (const bool pocketFirst : {true, false}) {
+        CAPTURE(pocketFirst);
+        const int pocketRow = pocketFirst ? 0 : 1;
+        const int veeRow = 1 - pocketRow;
+        ToolpathForms ui;
+        ui.create("AdvancedVcarveToolpath");
+        ui.setChecked("pocketEnabled", true);
+        ui.setChecked("cutPocketsFirst", pocketFirst);
+        ui.accept();
+
+        const auto editAndRetrace = [&](int row) {
+            const QJsonArray before = ui.tree();
+            ui.edit("AdvancedVcarveToolpath", row);
+            ui.accept();
+            const QJsonArray after = ui.tree();
+            ui.press("Ctrl+Z");
+            CHECK(ui.tree() == before);
+            ui.press("Ctrl+Shift+Z");
+            CHECK(ui.tree() == after);
+        };
+
+        // A pocket part that was deleted comes back.
+        ui.run("DeleteToolpath", {ui.toolpath<Carving>(pocketRow).uuid()});
+        editAndRetrace(0);
+        REQUIRE(ui.manager().toolpathCount() == 2);
+        CHECK(ui.toolpath<Carving>(pocketRow).linkType() == VCarveLinkType::PocketPart);
+        CHECK(ui.toolpath<Carving>(veeRow).getLinked() == ui.manager().toolpathAt(pocketRow));
+
+        // One that the settings do not ask for goes.
+        const auto withoutPocket = std::static_pointer_cast<Carving>(ui.toolpath<Carving>(veeRow).copy());
+        withoutPocket->setPocketEnabled(false);
+        ui.manager().replaceToolpath(withoutPocket);
+        editAndRetrace(veeRow);
+        REQUIRE(ui.manager().toolpathCount() == 1);
+        CHECK(ui.toolpath<Carving>().linkType() != VCarveLinkType::PocketPart);
+
+        ui.press("Ctrl+Z");
+        ui.manager().removeToolpath(withoutPocket->uuid());
+        ui.edit("AdvancedVcarveToolpath");
+        CHECK(ui.dismissMessage() == "Orphaned V-Carve Pocket");
+    }
+}
+
 TEST_CASE("a V-carving insists on a V-bit, and warns of one for its pocket")
 {
     ToolpathForms ui;

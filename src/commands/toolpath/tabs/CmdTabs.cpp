@@ -13,7 +13,6 @@
 namespace {
 
 constexpr double PickPixels = 20.0;
-constexpr double MarkerRadiusPixels = 10.0;
 
 /// Null when no tab is that near.
 ElementGeometryPtr withoutTabsNear(const ElementGeometry& geometry, const Point2d& point, double reach)
@@ -132,10 +131,11 @@ private:
 
     void drawMarkers()
     {
+        const double radius = view()->pixelSize() * PickPixels;
         m_markers.clear();
         for (const DocElementExPtr& element : std::as_const(m_elements)) {
             for (const GeometryTab& tab : element->geometry()->tabs())
-                m_markers.push_back(view()->addTempMarker(toQPointF(tab.pos), MarkerRadiusPixels, Qt::red));
+                m_markers.push_back(view()->addTempMarker(toQPointF(tab.pos), radius, Qt::red));
         }
     }
 
