@@ -2,6 +2,7 @@
 
 #include "cad2d/QtPoints.h"
 #include "document/GeometryActions.h"
+#include "editing/Outlines.h"
 #include "elements/PathGeometry.h"
 #include "elements/TextGeometry.h"
 
@@ -10,15 +11,8 @@ namespace {
 /// The nearest node closer than the tolerance, or else a new one; -1 when the outline is out of reach.
 int cutNode(path& outline, const Point2d& point, double tolerance)
 {
-    int nearest = -1;
-    double nearestDistance = tolerance;
-    for (int index = 0; index < outline.drawingNodeCount(); ++index) {
-        if (const double distance = outline.at(index).end.Distance(point); distance < nearestDistance) {
-            nearest = index;
-            nearestDistance = distance;
-        }
-    }
-    return nearest >= 0 ? nearest : outline.addNodeAt(point.x, point.y, tolerance);
+    const std::optional<int> nearest = nearestNode(outline, point, tolerance);
+    return nearest ? *nearest : outline.addNodeAt(point.x, point.y, tolerance);
 }
 
 } // namespace

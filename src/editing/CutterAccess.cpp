@@ -20,21 +20,22 @@ std::vector<CPolyline2d> offsetRegions(const std::vector<CPolyline2d>& outlines,
     return {check.GetRegions().begin(), check.GetRegions().end()};
 }
 
-/// Where the cutter's centre may go, grown again by its radius.
-std::vector<CPolyline2d> reachOf(const std::vector<CPolyline2d>& outlines, double radius)
+} // namespace
+
+std::vector<CPolyline2d> reachableAreas(const std::vector<CPolyline2d>& outlines, double cutterDiameter)
 {
-    if (radius == 0.0)
+    // Where the cutter's centre may go, grown again by its radius.
+    const double radius = cutterDiameter / 2.0;
+    if (outlines.empty() || radius == 0.0)
         return {};
     return offsetRegions(offsetRegions(outlines, -radius), radius);
 }
-
-} // namespace
 
 std::vector<CPolyline2d> unreachableAreas(const std::vector<CPolyline2d>& outlines, double cutterDiameter)
 {
     if (outlines.empty())
         return {};
     const ClipperLib::Paths missed =
-        kr::Subtract(kr::ToClipperPaths(outlines), kr::ToClipperPaths(reachOf(outlines, cutterDiameter / 2.0)));
+        kr::Subtract(kr::ToClipperPaths(outlines), kr::ToClipperPaths(reachableAreas(outlines, cutterDiameter)));
     return kr::FromClipperPaths(kr::OffsetPaths(kr::OffsetPaths(missed, -SliverHalfWidth), SliverHalfWidth));
 }

@@ -22,3 +22,15 @@ ElementList withoutText(ElementList elements)
     elements.removeIf([](const DocElementExPtr& element) { return asTextGeometry(element->geometry()) != nullptr; });
     return elements;
 }
+
+std::optional<int> nearestNode(const path& outline, const Point2d& point, double reach)
+{
+    std::optional<int> nearest;
+    for (int index = 0; index < outline.drawingNodeCount(); ++index) {
+        if (const double distance = outline.nodePoint(index).Distance(point); distance < reach) {
+            nearest = index;
+            reach = distance;
+        }
+    }
+    return nearest;
+}

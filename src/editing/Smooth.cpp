@@ -7,6 +7,9 @@
 #include "foundation/ThreadPool.h"
 #include "geometry/Booleans.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using Polylines = std::vector<CPolyline2d>;
@@ -14,11 +17,15 @@ using Polylines = std::vector<CPolyline2d>;
 constexpr double FitTolerance = 0.01;
 
 /// An opening rounds the convex corners, and the closing that follows it the concave ones.
-Polylines roundCorners(Polylines outlines, double radius)
+Polylines roundCorners(const Polylines& outlines, double radius)
 {
-    for (const double distance : {-radius, 2.0 * radius, -radius})
-        outlines = offsetEach(outlines, {.distance = distance});
-    return outlines;
+    Polylines rounded;
+    for (const CPolyline2d& core : offsetEach(outlines, {.distance = -radius})) {
+        // Growing can close a narrow mouth. What lies behind it is then a hole, and has to shrink back as one.
+        const Polylines grown = offsetRegion({core}, {.distance = 2.0 * radius});
+        std::ranges::move(offsetRegion(grown, {.distance = -radius}), std::back_inserter(rounded));
+    }
+    return rounded;
 }
 
 Polylines uniteAll(const Polylines& outlines)

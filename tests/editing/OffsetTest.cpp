@@ -75,6 +75,16 @@ TEST_CASE("smoothing rounds convex and concave corners, and drops what is too na
     CHECK(entries[3].geometries.empty());
 }
 
+TEST_CASE("smoothing bridges the narrow mouth of a C, and leaves its inside open")
+{
+    const CPolyline2d slitFrame{{0, 0},   {100, 0}, {100, 48}, {80, 48},   {80, 20}, {20, 20}, {20, 80},
+                                {80, 80}, {80, 52}, {100, 52}, {100, 100}, {0, 100}, {0, 0}};
+    const auto results = smoothElements({polyline(slitFrame)}, 5.0).at(0).geometries;
+    REQUIRE(results.size() == 2);
+    CHECK(area(results[0]) == Approx(100 * 100).epsilon(0.01));
+    CHECK(area(results[1]) == Approx(60 * 60).epsilon(0.01));
+}
+
 TEST_CASE_FIXTURE(EditingFixture, "a shape that smoothing splits becomes closed pieces in one undo step")
 {
     const ElementList inputs = select({polyline(shapes::narrowNeck().front()), rectangle(0, 50, 40, 8)});

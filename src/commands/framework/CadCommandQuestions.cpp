@@ -47,11 +47,12 @@ bool wantsTextConverted(QWidget* parent)
     return agreed;
 }
 
+/// Each curve keeps the holding tabs that lie on it.
 ElementList curvesOf(const DocElementExPtr& text)
 {
     ElementList curves;
     for (const path& outline : text->geometry()->paths()) {
-        curves.append(newElement(text->layer(), PathGeometry::create(outline)));
+        curves.append(newElement(text->layer(), PathGeometry::create(outline, text->geometry()->tabs())));
         curves.last()->setGroups(text->groups());
     }
     return curves;

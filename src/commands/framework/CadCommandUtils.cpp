@@ -75,4 +75,10 @@ void selectedClosedPolylines(const CADDoc* doc, std::vector<CPolyline2d>& polyli
     }
 }
 
+QImage imageFromParameter(const QString& parameter)
+{
+    const QImage file(parameter);
+    return file.isNull() ? QImage::fromData(QByteArray::fromBase64(parameter.toUtf8())) : file;
+}
+
 } // namespace CadCommandUtils

@@ -59,5 +59,7 @@ bool getDimension(QWidget* parent, const CADDoc* doc, const QString& title, cons
                   double minimum, double maximum);
 /// Asks for a picture file. Null when cancelled or unreadable.
 QImage openImageFile(QWidget* parent);
+/// Null when the parameter is neither the path of a picture nor a picture file in Base64.
+QImage imageFromParameter(const QString& parameter);
 
 } // namespace CadCommandUtils

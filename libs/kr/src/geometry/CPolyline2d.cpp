@@ -6,6 +6,10 @@
 #include "geometry/Segments.h"
 #include "geometry/SplitRule.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using namespace kr::detail;
 
 CPolyline2d::CPolyline2d(const CPolyline& polyline)
@@ -144,10 +148,25 @@ bool CPolyline2d::IsNear(const Point2d& p, double tolerance) const
 
 double CPolyline2d::MaxDistance(const CPolyline2d& other) const
 {
-    double greatest = -1.0;
-    for (const Point2d& p : points)
-        greatest = std::max(greatest, other.Distance(p));
-    return greatest;
+    if (IsEmpty() || other.IsEmpty())
+        return -1.0;
+
+    // A point is done with once some segment is no farther than the greatest distance so far. Where the two polylines
+    // run side by side, that is the segment which served the point before, or one just after it.
+    double greatest = 0.0;
+    int segment = 0;
+    for (const Point2d& p : points) {
+        double least = std::numeric_limits<double>::infinity();
+        for (int tried = 0; tried < other.Size(); ++tried, segment = (segment + 1) % other.Size()) {
+            const Point2d foot =
+                footOnSegment(other[std::max(segment - 1, 0)], other[segment], p, ShortestSegmentSquared);
+            least = std::min(least, p.DistanceSquared(foot));
+            if (least <= greatest)
+                break;
+        }
+        greatest = std::max(greatest, least);
+    }
+    return std::sqrt(greatest);
 }
 
 int CPolyline2d::Simplify(double tolerance)

@@ -2,6 +2,7 @@
 
 #include "cad2d/QtPoints.h"
 #include "document/DocActions.h"
+#include "editing/Outlines.h"
 #include "elements/PathGeometry.h"
 
 #include <QLineF>
@@ -88,14 +89,7 @@ void CurveEdit::updateBounds()
 
 std::optional<int> CurveEdit::nodeNear(const QPointF& point, double reach) const
 {
-    std::optional<int> nearest;
-    for (int index = 0; index < m_nodes.drawingNodeCount(); ++index) {
-        if (const double distance = m_nodes.nodePoint(index).Distance(toPoint2d(point)); distance < reach) {
-            nearest = index;
-            reach = distance;
-        }
-    }
-    return nearest;
+    return nearestNode(m_nodes, toPoint2d(point), reach);
 }
 
 /// Where the segment that ends at the node begins, provided that one of its two ends is selected.

@@ -1,12 +1,12 @@
 #include "commands/design/select/SelectCirclesDialog.h"
 
 #include "forms/FieldGrid.h"
+#include "forms/OkCancelRow.h"
 #include "forms/Widgets.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -26,19 +26,10 @@ SelectCirclesDialog::SelectCirclesDialog(QWidget* parent, const CADDoc* doc)
     m_fields->unitOf(m_minimum.edit())->setObjectName("units1");
     m_fields->unitOf(m_maximum.edit())->setObjectName("units2");
 
-    auto* ok = named<QPushButton>("ok", tr("Ok"));
-    auto* cancel = named<QPushButton>("cancel", tr("Cancel"));
-    connect(ok, &QPushButton::clicked, this, &SelectCirclesDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &SelectCirclesDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_fields);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(makeOkCancelRow(this));
     prepareDialog(this);
     resize(InitialSize);
 }

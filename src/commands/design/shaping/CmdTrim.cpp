@@ -1,6 +1,6 @@
 #include "app/VelmoraWindow.h"
 #include "cad2d/QtPoints.h"
-#include "commands/framework/CadInteractiveCommand.h"
+#include "commands/design/CheckpointCommand.h"
 #include "document/CADDoc.h"
 #include "editing/Outlines.h"
 #include "editing/Trim.h"
@@ -9,75 +9,38 @@
 
 #include <QDialogButtonBox>
 
-#include <utility>
-
 namespace {
 
 constexpr double MarkerPixels = 2.0;
 
 /// Marks where the selected vectors meet, and removes the stretches between those points that the user clicks.
 /// Each trim is an undo step of its own; cancelling undoes them.
-class CmdTrim final : public CadInteractiveCommand {
+class CmdTrim final : public CheckpointCommand {
 public:
-    CmdTrim() : CadInteractiveCommand(Mode::Edit) {}
-
     std::vector<std::string> commandNames() const override { return {"Trim"}; }
 
     bool onEnterPressed() override
     {
-        m_accepted = true;
-        closeForm();
+        accept();
         return true;
     }
 
-    bool onEscapePressed() override
-    {
-        closeForm();
-        return true;
-    }
-
-    bool allowsUndo() override
-    {
-        if (isActive() && !doc()->atCheckpoint()) {
-            doc()->undo();
-            findIntersections();
-        }
-        return !isActive();
-    }
-
-    bool allowsRedo() override
-    {
-        if (isActive() && doc()->canRedo()) {
-            doc()->redo();
-            findIntersections();
-        }
-        return !isActive();
-    }
+    void afterUndo() override { findIntersections(); }
+    void afterRedo() override { findIntersections(); }
 
 private:
-    Result doRunCommand(VelmoraWindow*, CADDoc* doc, const CadCommandContext&) override
+    Result doRunCommand(VelmoraWindow*, CADDoc*, const CadCommandContext&) override
     {
         m_trimCount = 0;
-        m_accepted = false;
-        if (!findIntersections())
-            return Result::done();
-
-        doc->addCheckpoint();
-        m_hasCheckpoint = true;
-        runForm(createForm());
+        if (findIntersections())
+            runFromCheckpoint(createForm());
         return Result::done();
     }
 
     void afterRun() override
     {
         m_markers.clear();
-        if (!std::exchange(m_hasCheckpoint, false))
-            return;
-        if (!m_accepted) {
-            doc()->undoToCheckpoint();
-            doc()->clearRedo();
-        }
-        doc()->removeCheckpoints();
+        CheckpointCommand::afterRun();
     }
 
     QWidget* createForm()
@@ -138,8 +101,6 @@ private:
     std::vector<Point2d> m_trimPoints;
     std::vector<std::shared_ptr<TempMarkerItem>> m_markers;
     int m_trimCount = 0;
-    bool m_hasCheckpoint = false;
-    bool m_accepted = false;
 };
 
 const RegisterCommand<CmdTrim> registration;

@@ -6,12 +6,6 @@
 
 namespace {
 
-QImage loadPicture(const QString& fileOrBase64)
-{
-    const QImage picture(fileOrBase64);
-    return picture.isNull() ? QImage::fromData(QByteArray::fromBase64(fileOrBase64.toUtf8())) : picture;
-}
-
 /// Turns a picture into closed vectors. Its parameter, if any, is the picture's file name or its data in Base64.
 class CmdTrace final : public CadCommandEx {
 public:
@@ -22,8 +16,9 @@ public:
 private:
     Result doRunCommand(VelmoraWindow* window, CADDoc* doc, const CadCommandContext& context) override
     {
-        const QImage picture = context.parameters.isEmpty() ? CadCommandUtils::openImageFile(window)
-                                                            : loadPicture(context.parameters.first());
+        const QImage picture = context.parameters.isEmpty()
+                                   ? CadCommandUtils::openImageFile(window)
+                                   : CadCommandUtils::imageFromParameter(context.parameters.first());
         if (picture.isNull())
             return Result::error(tr("Image could not be loaded, or was not valid."));
 

@@ -5,15 +5,9 @@
 #include "forms/MessageBoxes.h"
 #include "view/CADView.h"
 
-#include <utility>
-
 bool ArrayCommand::runArray(ArrayForm* form)
 {
     m_form = form;
-    m_accepted = false;
-    doc()->addCheckpoint();
-    m_hasCheckpoint = true;
-
     connect(form, &ArrayForm::doneClicked, this, &ArrayCommand::onEnterPressed);
     connect(form, &ArrayForm::cancelClicked, this, &ArrayCommand::onEscapePressed);
     connect(doc(), &CADDoc::selectedElementsChanged, form, [this, form] {
@@ -21,24 +15,16 @@ bool ArrayCommand::runArray(ArrayForm* form)
         updatePreview();
     });
     updatePreview();
-    runForm(form);
-
-    if (m_accepted)
-        doc()->pushUndo(createArrayAction(doc(), plan()));
-    return m_accepted;
+    if (!runFromCheckpoint(form))
+        return false;
+    doc()->pushUndo(createArrayAction(doc(), plan()));
+    return true;
 }
 
 void ArrayCommand::afterRun()
 {
     m_preview.reset();
-    if (!std::exchange(m_hasCheckpoint, false))
-        return;
-    if (m_accepted) {
-        doc()->removeCheckpoints();
-    } else {
-        doc()->undoToCheckpoint();
-        doc()->clearRedo();
-    }
+    CheckpointCommand::afterRun();
 }
 
 void ArrayCommand::updatePreview()
@@ -53,22 +39,11 @@ bool ArrayCommand::onEnterPressed()
     if (!m_form || !m_form->readFields())
         return true;
     const ArrayPlan array = plan();
-    if (!isFeasible(array)) {
+    if (!isFeasible(array))
         showError(m_form, tr("%1 copies of the selection are too many for one design.").arg(array.copyCount));
-        return true;
-    }
-    m_accepted = array.copyCount > 0;
-    closeForm();
+    else if (array.copyCount > 0)
+        accept();
+    else
+        closeForm();
     return true;
-}
-
-bool ArrayCommand::onEscapePressed()
-{
-    closeForm();
-    return true;
-}
-
-bool ArrayCommand::allowsUndo()
-{
-    return !doc()->atCheckpoint();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/framework/CadInteractiveCommand.h"
+#include "commands/design/CheckpointCommand.h"
 #include "editing/Arrays.h"
 
 #include <QPointer>
@@ -11,18 +11,11 @@ class ArrayForm;
 class TempItem;
 
 /// The base of the two arrays. It previews copies of whatever is selected and adds them as one undo step on OK.
-/// Cancel undoes all that was done while the form was open, and undo reaches no further back than that.
-class ArrayCommand : public CadInteractiveCommand {
+class ArrayCommand : public CheckpointCommand {
     Q_OBJECT
 
 public:
-    ArrayCommand() : CadInteractiveCommand(Mode::Edit) {}
-
-    bool allowsUndo() override;
-    void beforeUndo() override {}
-    void beforeRedo() override {}
     bool onEnterPressed() override;
-    bool onEscapePressed() override;
 
 protected:
     /// For the present settings and selection.
@@ -36,6 +29,4 @@ protected:
 private:
     QPointer<ArrayForm> m_form;
     std::shared_ptr<TempItem> m_preview;
-    bool m_hasCheckpoint = false;
-    bool m_accepted = false;
 };

@@ -13,13 +13,6 @@ DocumentFunction applying(const CADDoc::background_settings& background)
     return [background](CADDoc* doc) { doc->setBackground(background); };
 }
 
-/// Null when the text is neither the path of a picture nor a picture in base64.
-QImage pictureFrom(const QString& parameter)
-{
-    const QImage file(parameter);
-    return file.isNull() ? QImage::fromData(QByteArray::fromBase64(parameter.toUtf8())) : file;
-}
-
 /// Puts a picture behind the design to draw over. Edits take effect at once; however the run ends, they are kept and
 /// become one undo step. Parameter: a picture to start with.
 class CmdBackground final : public CadInteractiveCommand {
@@ -41,7 +34,7 @@ private:
     {
         const CADDoc::background_settings before = doc->backgroundSettings();
         if (!context.parameters.isEmpty())
-            loadPicture(pictureFrom(context.parameters.first()));
+            loadPicture(CadCommandUtils::imageFromParameter(context.parameters.first()));
 
         runForm(createForm());
 

@@ -1,45 +1,29 @@
 #include "app/VelmoraWindow.h"
-#include "cam2d/CutterCheck.h"
 #include "commands/framework/CadCommandEx.h"
 #include "commands/framework/CadCommandUtils.h"
 #include "document/CADDoc.h"
+#include "editing/CutterAccess.h"
 #include "forms/FieldValues.h"
 #include "forms/HelpDialog.h"
 #include "forms/QuiBox.h"
 #include "forms/SideForm.h"
 #include "forms/Widgets.h"
 #include "foundation/Exception.h"
-#include "foundation/progress.h"
 #include "view/CADView.h"
 #include "view/TempItem.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
-constexpr double Tolerance = 0.025;
 constexpr QColor AreaColor(60, 160, 80, 128);
 
 // In display units
 constexpr double LargestDiameter = 100.0;
 constexpr double SmallestDiameter = 0.001;
 constexpr double DiameterInPlaceOfTooSmall = 0.01;
-
-std::vector<CPolyline2d> offsetRegions(const std::vector<CPolyline2d>& outlines, double distance)
-{
-    CutterCheck check(Tolerance);
-    for (const CPolyline2d& outline : outlines)
-        check.AddVector(outline);
-    check.Calculate(distance, kr::progress::Create());
-
-    std::vector<CPolyline2d> regions;
-    for (const CPolyline& region : check.GetRegions())
-        regions.emplace_back(region);
-    return regions;
-}
 
 /// Shows the area that a cutter can clear inside the selected closed vectors. It changes nothing.
 class CmdCheckCutter final : public CadCommandEx {
@@ -62,14 +46,10 @@ private:
         if (doc->selectedCount() == 0)
             return Result::done();
 
-        // A nudge of many elements signals once for each of them.
-        QTimer redraw;
-        redraw.setSingleShot(true);
-        connect(&redraw, &QTimer::timeout, this, &CmdCheckCutter::recompute);
-        connect(doc, &CADDoc::selectedElementsChanged, &redraw, qOverload<>(&QTimer::start));
-
+        QWidget* form = createForm();
+        connect(doc, &CADDoc::selectedElementsChanged, form, [this] { recompute(); });
         recompute();
-        runForm(createForm());
+        runForm(form);
         return Result::done();
     }
 
@@ -107,7 +87,6 @@ private:
         recompute();
     }
 
-    /// The cutter's centre can be wherever the shrunk outlines are, and from there it sweeps its radius.
     void recompute()
     try {
         m_area.reset();
@@ -116,8 +95,7 @@ private:
         if (outlines.empty())
             return;
 
-        const double radius = m_diameter / 2.0;
-        m_area = view()->addTempItem(offsetRegions(offsetRegions(outlines, -radius), radius), AreaColor);
+        m_area = view()->addTempItem(reachableAreas(outlines, m_diameter), AreaColor);
         m_area->setFilled(true);
     } catch (const kr::Exception&) {
         doc()->reportError(tr("Cutter Check"), QString::fromStdString(kr::CurrentExceptionText().value_or("")));

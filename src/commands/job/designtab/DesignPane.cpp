@@ -71,7 +71,7 @@ DesignPane::DesignPane(VelmoraWindow* window) : m_doc(window->document()), m_sha
     layout->addWidget(new LayerPanel(window), 1);
     setWidget(content);
 
-    // A drag of many elements signals once for each of them.
+    // One edit sends several of these signals.
     m_refreshTimer.setSingleShot(true);
     connect(&m_refreshTimer, &QTimer::timeout, this, &DesignPane::refresh);
     for (const auto signal :

@@ -1,9 +1,9 @@
 #include "commands/job/setup/JobSetupDialog.h"
 
-#include "commands/job/setup/OkCancelRow.h"
 #include "forms/ExpressionEventFilter.h"
 #include "forms/FieldGrid.h"
 #include "forms/FieldValues.h"
+#include "forms/OkCancelRow.h"
 #include "forms/Widgets.h"
 
 #include <QBoxLayout>

@@ -1,10 +1,10 @@
 #include "commands/job/setup/SetGridDialog.h"
 
-#include "commands/job/setup/OkCancelRow.h"
 #include "document/CADDoc.h"
 #include "forms/FieldChecks.h"
 #include "forms/FieldGrid.h"
 #include "forms/FieldValues.h"
+#include "forms/OkCancelRow.h"
 #include "forms/Widgets.h"
 
 #include <QBoxLayout>

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int LargestImageSide = 2000;
 
-/// Null when the parameter is neither the path of a picture nor a picture file in Base64.
-QImage imageFromParameter(const QString& parameter)
-{
-    const QImage file(parameter);
-    return file.isNull() ? QImage::fromData(QByteArray::fromBase64(parameter.toUtf8())) : file;
-}
-
 /// Null when cancelled or unreadable.
 QImage openHeightmapImage(QWidget* parent)
 {
@@ -56,7 +49,8 @@ public:
 private:
     Result doRunCommand(VelmoraWindow* window, CADDoc* doc, const CadCommandContext& context) override
     {
-        m_givenImage = context.parameters.isEmpty() ? QImage() : imageFromParameter(context.parameters.first());
+        m_givenImage =
+            context.parameters.isEmpty() ? QImage() : CadCommandUtils::imageFromParameter(context.parameters.first());
         return ComponentCommand::doRunCommand(window, doc,
                                               m_givenImage.isNull() ? context : CadCommandContext{context.name});
     }

@@ -1,4 +1,4 @@
-#include "commands/job/setup/OkCancelRow.h"
+#include "forms/OkCancelRow.h"
 
 #include "forms/Widgets.h"
 

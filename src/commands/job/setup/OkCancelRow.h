@@ -1,7 +1,0 @@
-#pragma once
-
-class QDialog;
-class QLayout;
-
-/// The buttons "ok" and "cancel" of a setup dialog, connected to its accept and reject.
-QLayout* makeOkCancelRow(QDialog* dialog);
