@@ -57,7 +57,12 @@ private:
             const Pointf p10(xOf(right), nearY, near[right].z);
             const Pointf p11(p10.x, farY, far[right].z);
 
-            addQuad(p00, p10, p11, p01);
+            if (right - left > 1) {
+                const Pointf overlap(0.0f, float(kFlatQuadOverlap * m_grid.cell), 0.0f);
+                addQuad(p00 - overlap, p10 - overlap, p11 + overlap, p01 + overlap);
+            } else {
+                addQuad(p00, p10, p11, p01);
+            }
             if (left == 0)
                 addWallEdge(p00, p01);
             if (row == 0)

@@ -1,4 +1,5 @@
 #include "simulation/CutsimActionOutput.h"
+#include "simulation/TileMesh.h"
 #include "support/CapturedLog.h"
 #include "support/Stock.h"
 #include "support/model/SimulatedJobs.h"
@@ -196,7 +197,7 @@ TEST_CASE("a cut to within a skin of the bottom leaves a walled hole")
         const Pointf normal = (b - a).Cross(c - a);
         (normal.z == 0 ? wallArea : topArea) += normal.Length() / 2;
     }
-    CHECK(topArea == Approx(400 - 25 * std::numbers::pi).epsilon(0.01));
+    CHECK(topArea / (1 + 2 * kFlatQuadOverlap) == Approx(400 - 25 * std::numbers::pi).epsilon(0.01));
     CHECK(wallArea == Approx(4 * (80 + 10 * std::numbers::pi)).epsilon(0.03));
 }
 
