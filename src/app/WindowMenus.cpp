@@ -4,6 +4,7 @@
 #include "app/ClipboardHandler.h"
 #include "app/CommandPalette.h"
 #include "app/DocumentLife.h"
+#include "app/LeftPane.h"
 #include "app/VelmoraWindow.h"
 #include "commands/framework/CadCommandEx.h"
 #include "document/CADDoc.h"
@@ -58,6 +59,7 @@ WindowMenus::WindowMenus(VelmoraWindow& window, DocumentLife& life, ClipboardHan
     connect(window.document(), &CADDoc::undoChanged, this, &WindowMenus::updateEnabled);
     connect(window.document(), &CADDoc::selectionChanged, this, &WindowMenus::updateEnabled);
     connect(&window.commandManager(), &CommandManager::runningChanged, this, &WindowMenus::updateEnabled);
+    connect(window.leftPane(), &LeftPane::tabChanged, this, &WindowMenus::updateEnabled);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &WindowMenus::clipboardChanged);
     clipboardChanged();
 }
@@ -211,5 +213,6 @@ void WindowMenus::updateEnabled()
     m_cut->setEnabled(hasSelection && mayEdit);
     m_copy->setEnabled(hasSelection);
     m_paste->setEnabled(m_clipboard.canPaste() && mayEdit);
-    m_delete->setEnabled(hasSelection && mayEdit);
+    // Beside the toolpath tree, the Delete key would seem to mean the highlighted toolpath.
+    m_delete->setEnabled(hasSelection && mayEdit && m_window.leftPane()->currentTab() != LeftPane::Tab::Toolpaths);
 }
