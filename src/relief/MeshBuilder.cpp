@@ -261,11 +261,12 @@ Pointf Builder::position(const Vertex& vertex) const
     return Pointf(m_params.origin + Point(vertex.x * m_params.cellSize, vertex.y * m_params.cellSize, z));
 }
 
+/// A leaf without area in plan counts too: it stands upright, and closes the slit between its neighbours.
 void Builder::emitSurface(std::vector<tri>& mesh) const
 {
     mesh.reserve(mesh.size() + m_leaves);
     for (const Triangle& t : m_triangles) {
-        if (t.isLeaf() && !isCollinear(t.p) && isSolid(t.p[0]) && isSolid(t.p[1]) && isSolid(t.p[2]))
+        if (t.isLeaf() && isSolid(t.p[0]) && isSolid(t.p[1]) && isSolid(t.p[2]))
             mesh.push_back({position(t.p[2]), position(t.p[1]), position(t.p[0])});
     }
 }

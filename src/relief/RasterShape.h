@@ -18,7 +18,7 @@ public:
     /// document, and may run on any thread. `progress` may be null.
     bool rebuildRelief(const vlArtDoc& document, const std::shared_ptr<kr::progress>& progress = {});
     /// How the component has been moved, turned and resized since its map was built, which building it anew undoes.
-    /// It takes a build to find out, and is the identity when the grid has changed in between.
+    /// It takes a build to find out, and is the identity when it was resized and the grid has changed as well.
     mat3 handPlacement(const vlArtDoc& document) const;
 
 protected:
@@ -31,5 +31,8 @@ protected:
     void forgetBuild() { m_lastHash = 0; }
 
 private:
+    /// A copy as it would be built there.
+    art::ComponentPtr builtOn(const art::ArtDocComposite& composite) const;
+
     std::uint64_t m_lastHash = 0;
 };

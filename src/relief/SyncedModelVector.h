@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -36,7 +37,12 @@ public:
     /// Called after a drop has changed the order. A template cannot declare a signal.
     void setReorderedCallback(std::function<void()> callback) { m_reordered = std::move(callback); }
 
-    void append(T value) { insertAt(rowCount(), std::move(value)); }
+    void append(T value)
+    {
+        QStandardItem* made = makeItem(value);
+        m_values.push_back(std::move(value));
+        appendRow(made);
+    }
 
     void setItems(std::vector<T> values)
     {
@@ -121,13 +127,6 @@ public:
 private:
     bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
 
-    void insertAt(int row, T value)
-    {
-        QStandardItem* made = makeItem(value);
-        m_values.insert(m_values.begin() + row, std::move(value));
-        insertRow(row, made);
-    }
-
     /// Whether the text, icon or identifier changed.
     bool show(QStandardItem& shown, const T& value) const
     {
@@ -173,21 +172,33 @@ private:
 
     void moveBefore(const std::set<int>& rows, int target)
     {
-        std::vector<T> moved;
-        for (const int row : rows)
-            moved.push_back(m_values[row]);
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-            removeAt(*row);
-
-        target -= static_cast<int>(std::distance(rows.begin(), rows.lower_bound(target)));
-        bool reordered = false;
-        auto oldRow = rows.begin();
-        for (T& value : moved) {
-            reordered |= *oldRow++ != target;
-            insertAt(target++, std::move(value));
-        }
-        if (reordered && m_reordered)
+        std::vector<int> order(m_values.size());
+        std::iota(order.begin(), order.end(), 0);
+        const auto isDragged = [&rows](int row) { return rows.contains(row); };
+        std::stable_partition(order.begin(), order.begin() + target, std::not_fn(isDragged));
+        std::stable_partition(order.begin() + target, order.end(), isDragged);
+        if (std::ranges::is_sorted(order))
+            return;
+        rearrange(order);
+        if (m_reordered)
             m_reordered();
+    }
+
+    /// `order` lists the present rows as they are to follow each other. A view's selection moves with them.
+    void rearrange(const std::vector<int>& order)
+    {
+        emit layoutAboutToBeChanged();
+        const std::vector<T> before = m_values;
+        QModelIndexList from;
+        QModelIndexList to;
+        for (int row = 0; row < rowCount(); ++row) {
+            m_values[row] = before[order[row]];
+            updateRow(row);
+            from.append(index(order[row], 0));
+            to.append(index(row, 0));
+        }
+        changePersistentIndexList(from, to);
+        emit layoutChanged();
     }
 
     std::vector<T> m_values;

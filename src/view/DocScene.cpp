@@ -11,6 +11,8 @@
 
 namespace {
 
+/// The relief's top is black, and would hide the vectors that lie on it.
+constexpr double ReliefOpacity = 0.7;
 constexpr QColor TableColor(214, 218, 224);
 constexpr QColor ZeroColor(214, 40, 40);
 
@@ -52,6 +54,7 @@ DocScene::DocScene(CADDoc* doc, QObject* parent)
     setBackgroundBrush(TableColor);
     m_background->setZValue(SceneZ::Background);
     m_relief->setZValue(SceneZ::Relief);
+    m_relief->setOpacity(ReliefOpacity);
     for (QGraphicsItem* item :
          std::initializer_list<QGraphicsItem*>{m_stock, m_background, m_relief, m_outlines, m_programZero})
         addItem(item);

@@ -1,3 +1,4 @@
+#include "ToolpathSteps.h"
 #include "program/ProgramParts.h"
 #include "support/Shapes.h"
 #include "support/model/Rs274.h"
@@ -6,8 +7,7 @@
 #include "toolpaths/ToolpathModel.h"
 
 #include <QFile>
-#include <QListWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <numbers>
 
@@ -32,42 +32,15 @@ void drawAndSelectRectangle(WindowDriver& ui)
     ui.press("Ctrl+A");
 }
 
-void chooseLibraryTool(WindowDriver& ui)
-{
-    ui.clickOn("editToolButton");
-    ui.clickOn("Select Tool");
-    auto* tree = ui.find<QTreeWidget>("treeWidget");
-    const QTreeWidgetItem* tool =
-        tree->findItems("Brantle-Tessmar-Hardwood", Qt::MatchExactly).at(0)->child(0)->child(0);
-    tree->scrollToItem(tool);
-    ui.settle();
-    ui.clickOn(tree->viewport(), tree->visualItemRect(tool).center());
-    ui.clickOn("Select");
-    ui.answer("OK");
-}
-
 void addPocket(WindowDriver& ui, const QString& depth)
 {
     ui.showTab("Toolpaths");
     ui.clickOn("pocket");
     ui.answer("Use Current Selection");
-    chooseLibraryTool(ui);
+    chooseLibraryTool(ui, ToolFamily::EndMills);
     ui.fill("maxDepth", depth);
     ui.clickOn("okButton");
-    ui.waitUntil([&] { return ui.doc().toolpathManager()->isUpToDate() && ui.find("saveGcode")->isEnabled(); });
-}
-
-void saveGcode(WindowDriver& ui, const QString& path, const QString& units)
-{
-    ui.clickOn("Save Toolpaths");
-    ui.clickOn("Save as G-code");
-    ui.answer("OK");
-    ui.chooseFile(path);
-    auto* posts = ui.find<QListWidget>("listWidget");
-    ui.clickOn(posts->viewport(), posts->visualItemRect(posts->findItems("GRBL", Qt::MatchExactly).at(0)).center());
-    ui.choose("unitsCombo", units);
-    ui.answer("OK");
-    ui.waitUntil([&] { return QFile::exists(path); });
+    waitUntilReadyToSave(ui);
 }
 
 void checkCutsThePocket(const rs274::Run& run)

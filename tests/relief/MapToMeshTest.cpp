@@ -71,9 +71,7 @@ TEST_CASE("the mesh covers a map of any proportions and is closed down to the fl
             std::vector<tri> mesh;
             maptomesh::mapToMesh(stats, mesh, map, params);
             CAPTURE(width);
-            // Halving other sizes down to single cells leaves slivers without area in plan, which are not emitted.
-            if (width == 129 || stats.budgetExhausted)
-                CHECK(openEdges(mesh) == 0);
+            CHECK(openEdges(mesh) == 0);
             CHECK(stats.budgetExhausted == (budget == 2000));
             CHECK(volume(mesh) == Approx(5.0 * (width - 1) * (height - 1)).epsilon(0.02));
         }

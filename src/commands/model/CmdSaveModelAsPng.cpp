@@ -37,6 +37,9 @@ private:
             app->setLastFolder(QFileInfo(path).path());
         }
 
+        if (doc->artDoc()->isCompositeBusy())
+            return Result::error(tr("Please wait for the 3D model to finish rebuilding."));
+
         // The relief's first row is the near edge of the stock, which belongs at the bottom of the picture.
         const QImage image = doc->artDoc()->compositeImage().mirrored(false, true);
         bool saved = false;

@@ -23,9 +23,11 @@ TEST_CASE("disabling, reordering and deleting components rebuild the relief and 
     CHECK(ui.heightAt(30, 30) == 2);
 
     ui.doc().markSaved();
+    ui.clickRow(1);
     QStandardItemModel* rows = ui.relief().componentModel();
     const std::unique_ptr<QMimeData> dragged(rows->mimeData({rows->index(1, 0)}));
     rows->dropMimeData(dragged.get(), Qt::MoveAction, 0, 0, {});
+    CHECK(ui.find<QListView>("listView")->currentIndex().row() == 0);
     CHECK(ui.heightAt(30, 30) == 7);
     CHECK(ui.doc().needsSave());
 
@@ -72,26 +74,29 @@ TEST_CASE("the frame of a clicked component moves, resizes and turns it, each as
 
 TEST_CASE("a component that was placed by hand stays there when it is edited")
 {
-    ModelWindow ui;
-    SUBCASE("a shape")
-    {
-        ui.addSlab(20, 20, 40, 20, 2);
-    }
-    SUBCASE("a mesh")
-    {
-        ui.relief().addComponent(reliefs::wedge(ui.relief(), 40, 20, 1.0, {.offsetX = 40, .offsetY = 30}),
-                                 vlArtDoc::Rebuild::Now);
+    for (const auto& job : {std::pair(false, 200), {true, 200}, {false, 250}, {true, 170}}) {
+        const bool isMesh = job.first;
+        const int stockWidth = job.second;
+        CAPTURE(isMesh);
+        CAPTURE(stockWidth);
+        ModelWindow ui;
+        ui.relief().addComponent(
+            isMesh ? art::ComponentPtr(reliefs::wedge(ui.relief(), 40, 20, 1.0, {.offsetX = 40, .offsetY = 30}))
+                   : reliefs::slab(ui.relief(), shapes::rectangle(20, 20, 40, 20), 2),
+            vlArtDoc::Rebuild::Now);
         ui.settle();
+        ui.clickRow(0);
+        ui.drag({40, 30}, {140, 70});
+        ui.doc().setDocumentSize(stockWidth, 100, 0);
+
+        ui.doubleClickRow(0);
+        for (const char* baseHeight : {"1", "3"}) {
+            ui.fill("baseHeight", baseHeight);
+            ui.clickOn("Apply");
+        }
+        CHECK(ui.heightAt(140, 70) == within(0.05, 5));
+        CHECK(ui.isEmptyAt(40, 30));
     }
-    ui.clickRow(0);
-    ui.drag({40, 30}, {140, 70});
-    ui.doubleClickRow(0);
-    for (const char* baseHeight : {"1", "3"}) {
-        ui.fill("baseHeight", baseHeight);
-        ui.clickOn("Apply");
-    }
-    CHECK(ui.heightAt(140, 70) == within(0.05, 5));
-    CHECK(ui.isEmptyAt(40, 30));
 }
 
 TEST_CASE("ModelMove drags the first component and positions the selected vectors")
@@ -183,4 +188,9 @@ TEST_CASE("the exported picture shows the relief from above, highest in black")
 
     ui.run("SaveModelAsImage", {ui.file("no/folder.png")});
     CHECK(ui.dismissMessage() == "The file could not be saved.");
+
+    ui.relief().removeComponent(ui.componentId(), vlArtDoc::Rebuild::Later);
+    ui.run("SaveModelAsImage", {ui.file("stale.png")});
+    CHECK(ui.dismissMessage().startsWith("Please wait"));
+    CHECK_FALSE(QFile::exists(ui.file("stale.png")));
 }
