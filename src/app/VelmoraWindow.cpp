@@ -15,6 +15,7 @@
 #include "commands/framework/CadCommandEx.h"
 #include "document/CADDoc.h"
 #include "forms/MessageBoxes.h"
+#include "forms/PopupEscapeFilter.h"
 #include "forms/Widgets.h"
 #include "relief/vlArtDoc.h"
 #include "view/CADView.h"
@@ -42,6 +43,7 @@ VelmoraWindow::VelmoraWindow(WindowParts parts, const QString& fileToOpen)
 {
     setObjectName("VelmoraWindow");
     setAcceptDrops(true);
+    new PopupEscapeFilter(this);
     buildViews();
     addParts();
     addStatusBar();

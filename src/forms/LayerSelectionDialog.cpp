@@ -21,6 +21,7 @@ LayerSelectionDialog::LayerSelectionDialog(QWidget* parent, const CADDoc* doc)
         item->setSizeHint(row->minimumSizeHint());
         m_list->setItemWidget(item, row);
     }
+    m_list->setPalette(withPaleHighlight(m_list->palette()));
     m_list->setCurrentRow(0);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &LayerSelectionDialog::accept);
 

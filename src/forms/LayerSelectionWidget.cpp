@@ -25,3 +25,11 @@ LayerSelectionWidget::LayerSelectionWidget(const Layer& layer, QWidget* parent) 
     name->setFont(font);
     layout->addWidget(name, 1, Qt::AlignVCenter);
 }
+
+QPalette withPaleHighlight(QPalette palette)
+{
+    QColor highlight = palette.color(QPalette::Highlight);
+    highlight.setAlphaF(0.25F);
+    palette.setColor(QPalette::Highlight, highlight);
+    return palette;
+}

@@ -17,3 +17,6 @@ public:
     static QChar visibilityGlyph(bool visible) { return QChar(visible ? 0xF06E : 0xF070); }
     static QChar lockGlyph(bool locked) { return QChar(locked ? 0xF023 : 0xF09C); }
 };
+
+/// The palette for a list of layers, whose rows are widgets that keep their dark text when selected.
+QPalette withPaleHighlight(QPalette palette);

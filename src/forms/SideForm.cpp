@@ -4,11 +4,13 @@
 #include "forms/Widgets.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -43,6 +45,22 @@ protected:
         if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
             updateGeometry();
         return QScrollArea::event(event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        for (QComboBox* combo : findChildren<QComboBox*>())
+            combo->installEventFilter(this);
+        QScrollArea::showEvent(event);
+    }
+
+    // Scrolling through a form must not change the choices that pass under the pointer.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || !qobject_cast<QComboBox*>(watched) || verticalScrollBar()->maximum() == 0)
+            return QScrollArea::eventFilter(watched, event);
+        event->ignore();
+        return true;
     }
 
     // Left to itself it would swallow the arrow keys that a form may want.

@@ -5,6 +5,7 @@
 #include "commands/job/layers/LayerWidget.h"
 #include "document/CADDoc.h"
 #include "document/LayerActions.h"
+#include "forms/LayerSelectionWidget.h"
 
 #include <QDebug>
 #include <QInputDialog>
@@ -34,15 +35,6 @@ public:
 private:
     QAbstractItemView* m_view;
 };
-
-/// The labels of a row keep their dark text when it is selected.
-QPalette withPaleHighlight(QPalette palette)
-{
-    QColor highlight = palette.color(QPalette::Highlight);
-    highlight.setAlphaF(0.25F);
-    palette.setColor(QPalette::Highlight, highlight);
-    return palette;
-}
 
 } // namespace
 
