@@ -1,5 +1,6 @@
 #include "files/GcodeWriter.h"
 
+#include "cad2d/BackgroundPool.h"
 #include "document/CADDoc.h"
 #include "files/GcodeJob.h"
 #include "foundation/progress.h"
@@ -34,7 +35,8 @@ QString runDefinition(const TaskWait& wait, const GcodeJob& job, CPostJavaScript
 {
     job.open(post);
     const auto progress = kr::progress::Create();
-    QFuture<bool> task = QtConcurrent::run([&] { return job.write(post, TileOffset::Apply, progress); });
+    QFuture<bool> task =
+        QtConcurrent::run(backgroundPool(), [&] { return job.write(post, TileOffset::Apply, progress); });
     wait(progress, QFuture<void>(task));
     const bool complete = task.result();
     post.Close();

@@ -1,5 +1,6 @@
 #include "files/NativeSave.h"
 
+#include "cad2d/BackgroundPool.h"
 #include "document/CADDoc.h"
 #include "files/ApplicationFile.h"
 #include "files/NativeWriter.h"
@@ -60,8 +61,8 @@ SaveResult saveAsV2(const CancellableWait& wait, CADDoc* document, const QString
 
     QString message;
     const auto progress = kr::progress::Create();
-    QFuture<bool> task =
-        QtConcurrent::run([&] { return writeDatabase(document, target, options, results, progress, message); });
+    QFuture<bool> task = QtConcurrent::run(
+        backgroundPool(), [&] { return writeDatabase(document, target, options, results, progress, message); });
     const bool cancelled = wait && wait(progress, QFuture<void>(task));
     const bool written = task.result();
 

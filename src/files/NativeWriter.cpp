@@ -1,5 +1,6 @@
 #include "files/NativeWriter.h"
 
+#include "cad2d/BackgroundPool.h"
 #include "cad2d/Uuid.h"
 #include "files/ApplicationFile.h"
 #include "files/NativeFormat.h"
@@ -26,6 +27,20 @@ constexpr char kStillCalculating[] = "Toolpaths are still calculating.  No G-cod
 /// Between two batches the save reports its progress, and can be cancelled.
 constexpr qsizetype kElementsPerBatch = 500;
 
+/// Compressing a large relief takes many seconds. This stream accepts nothing more once the save is cancelled.
+class CancellableStream final : public kr::binary_file_writer_compressed {
+public:
+    explicit CancellableStream(const kr::progress& progress) : m_progress(progress) {}
+
+    std::size_t write(std::size_t size, const void* bytes) override
+    {
+        return m_progress.Killed() ? 0 : binary_file_writer_compressed::write(size, bytes);
+    }
+
+private:
+    const kr::progress& m_progress;
+};
+
 /// Puts the parts of a design into a file. A failure of the storage shows in the file's error().
 class DesignWriter {
 public:
@@ -37,7 +52,8 @@ public:
     void writeToolpaths();
     void writeValues();
     bool writeBackground();
-    bool writeRelief();
+    /// False also when cancelled.
+    bool writeRelief(const kr::progress& progress);
     void writeNotes();
 
 private:
@@ -108,9 +124,9 @@ bool DesignWriter::writeBackground()
     return true;
 }
 
-bool DesignWriter::writeRelief()
+bool DesignWriter::writeRelief(const kr::progress& progress)
 {
-    kr::binary_file_writer_compressed stream;
+    CancellableStream stream(progress);
     if (!m_document.artDoc()->writeModel(stream))
         return false;
     std::string bytes = std::move(stream.Data());
@@ -156,7 +172,7 @@ std::shared_ptr<kr::progress> stage(kr::progress& parent, bool hasWork)
 
 QFuture<std::string> startPicture(const CADDoc* document, SvgSelection selection)
 {
-    return QtConcurrent::run([=] { return DocWriters::svgText(document, selection).toStdString(); });
+    return QtConcurrent::run(backgroundPool(), [=] { return DocWriters::svgText(document, selection).toStdString(); });
 }
 
 /// Empty unless a part could not be encoded.
@@ -186,7 +202,7 @@ QString writeDesign(const CADDoc* document, db::ApplicationFile& file, kr::progr
         return "The background image could not be stored.";
     documentProgress.Finish();
 
-    if (!writer.writeRelief())
+    if (!writer.writeRelief(reliefProgress))
         return "The 3-D model could not be stored.";
     reliefProgress.Finish();
     logSaveStage("Art Doc", sinceStart);
@@ -217,7 +233,7 @@ bool VLD_SaveV2(CADDoc* document, db::ApplicationFile& file, const DocWriters::S
     const auto postProgress = stage(*progress, sealsGcode);
     const auto compressProgress = stage(*progress, sealsGcode);
 
-    QFuture<SealedGcode> gcode = QtConcurrent::run([&] {
+    QFuture<SealedGcode> gcode = QtConcurrent::run(backgroundPool(), [&] {
         return sealsGcode ? makeSealedGcode(document, options.passphrase, postProgress, compressProgress)
                           : SealedGcode();
     });

@@ -1,10 +1,10 @@
 #include "forms/Waits.h"
 
+#include "cad2d/BackgroundPool.h"
 #include "foundation/progress.h"
 
 #include <QEventLoop>
 #include <QFutureWatcher>
-#include <QThreadPool>
 #include <QtConcurrentRun>
 
 #include <exception>
@@ -42,8 +42,7 @@ bool waitForFuture(QWidget* parent, const QString& label, Cancellable cancellabl
 void runBehindDialog(ProgressDialog& dialog, const std::function<void()>& work)
 {
     std::exception_ptr failure;
-    QThreadPool ownThread;
-    waitBehindDialog(dialog, QtConcurrent::run(&ownThread, [&] {
+    waitBehindDialog(dialog, QtConcurrent::run(backgroundPool(), [&] {
                          try {
                              work();
                          } catch (...) {

@@ -37,20 +37,6 @@ double strayFrom(const std::vector<CPolyline2d>& outlines, const std::vector<CPo
 
 } // namespace
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    REQUIRE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void writeContent(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    REQUIRE(file.open(QIODevice::WriteOnly));
-    REQUIRE(file.write(content) == content.size());
-}
-
 void runSql(const QString& path, const std::string& script)
 {
     const auto database = db::Sqlite::open(path.toStdString(), db::Sqlite::Access::ReadWriteCreate);

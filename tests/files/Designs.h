@@ -4,12 +4,11 @@
 
 #include "document/CADDoc.h"
 #include "support/model/QtPrinting.h"
+#include "support/model/TextFiles.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
 
-QByteArray contentOf(const QString& path);
-void writeContent(const QString& path, const QByteArray& content);
 /// Changes a native file behind the program's back.
 void runSql(const QString& path, const std::string& script);
 

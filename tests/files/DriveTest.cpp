@@ -93,7 +93,7 @@ TEST_CASE_FIXTURE(SavedDesign, "a process that is killed while it saves leaves a
     REQUIRE(Drive(arguments).run() == 0);
     const qint64 duration = wholeRun.elapsed();
     for (int tenths = 1; tenths <= 10; ++tenths) {
-        writeContent(path, before);
+        makeFile(path, before);
         Drive drive(arguments);
         drive.start();
         drive.waitForFinished(static_cast<int>(duration * tenths / 10));

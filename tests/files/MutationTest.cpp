@@ -127,14 +127,14 @@ TEST_CASE("mutated DXF files are survived")
     loadMutants("dxf", [&](Mutator& mutator, const QString& path) {
         const QByteArray& drawing = drawings[mutator.below(drawings.size())];
         const qsizetype blocks = drawing.indexOf("  0\nSECTION\n  2\nBLOCKS");
-        writeContent(path, mutator.rewritten(drawing.mid(blocks, drawing.indexOf("OBJECTS") - blocks)));
+        makeFile(path, mutator.rewritten(drawing.mid(blocks, drawing.indexOf("OBJECTS") - blocks)));
     });
 }
 
 TEST_CASE("mutated SVG files are survived")
 {
     const QByteArray drawing = contentOf(TEST_DATA_DIR "/drawing.svg");
-    loadMutants("svg", [&](Mutator& mutator, const QString& path) { writeContent(path, mutator.rewritten(drawing)); });
+    loadMutants("svg", [&](Mutator& mutator, const QString& path) { makeFile(path, mutator.rewritten(drawing)); });
 }
 
 TEST_CASE_FIXTURE(SavedDesign, "mutated native files are survived")
@@ -147,7 +147,7 @@ TEST_CASE_FIXTURE(SavedDesign, "mutated native files are survived")
     const QByteArray design = contentOf(path);
     loadMutants("vld", [&](Mutator& mutator, const QString& mutant) {
         const bool withinItem = mutator.below(2) == 0;
-        writeContent(mutant, withinItem ? design : mutator.scrambled(design));
+        makeFile(mutant, withinItem ? design : mutator.scrambled(design));
         if (withinItem)
             mutateOneItem(mutator, mutant);
     });

@@ -7,6 +7,9 @@
 #include "toolpaths/kinds/ContourToolpath.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 
 using Status = DocWriters::SaveResult::Status;
 
@@ -60,14 +63,14 @@ TEST_CASE_FIXTURE(SavedDesign, "a file that cannot be read leaves the open desig
     for (const char* name : {"bad.vld", "bad.svg", "bad.dxf"}) {
         CHECK_FALSE(DocLoaders::openFile(&doc, folder.filePath(name)));
         for (const QByteArray& content : {QByteArray(), QByteArray("no drawing"), whole.left(5000)}) {
-            writeContent(folder.filePath(name), content);
+            makeFile(folder.filePath(name), content);
             CHECK_FALSE(DocLoaders::openFile(&doc, folder.filePath(name)));
         }
     }
     for (const char* damage :
          {"DROP TABLE sqlar", "DELETE FROM params WHERE key = 'retract'",
           "DELETE FROM params WHERE key = 'active_layer'", "UPDATE params SET value = '1e999' WHERE key = 'width'"}) {
-        writeContent(path, whole);
+        makeFile(path, whole);
         runSql(path, damage);
         CHECK_FALSE(DocLoaders::openFile(&doc, path));
     }
@@ -100,7 +103,7 @@ TEST_CASE_FIXTURE(SavedDesign, "a partly damaged file opens with a warning that 
         {"UPDATE params SET value = 877 WHERE key = 'minimum_build_num'", "newer version", 6},
     };
     for (const auto& [damage, warning, elementCount] : cases) {
-        writeContent(path, whole);
+        makeFile(path, whole);
         runSql(path, damage);
         const DocLoaders::LoadResult result = DocLoaders::openFile(&doc, path);
         INFO(damage, ": ", result.warnings);
@@ -109,4 +112,25 @@ TEST_CASE_FIXTURE(SavedDesign, "a partly damaged file opens with a warning that 
         CHECK(result.warningText().contains(warning));
         CHECK(doc.elements().size() == elementCount);
     }
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "a save leaves alone the threads that Qt paints with")
+{
+    QThreadPool* painters = QThreadPool::globalInstance();
+    painters->waitForDone();
+    const int count = painters->maxThreadCount();
+    QSemaphore release;
+    painters->setMaxThreadCount(1);
+    painters->start([&] { release.acquire(); });
+    const auto restore = qScopeGuard([&] {
+        release.release();
+        painters->waitForDone();
+        painters->setMaxThreadCount(count);
+    });
+
+    const auto wait = [](const auto&, QFuture<void> task) {
+        CHECK(QTest::qWaitFor([&] { return task.isFinished(); }, 60'000));
+        return false;
+    };
+    CHECK(DocWriters::saveAsV2(wait, &doc, path).saved());
 }

@@ -106,9 +106,9 @@ TEST_CASE_FIXTURE(SavedDesign, "pictures are offered for tracing, and text earns
     CHECK(DocLoaders::insertSvgString(&doc, page("<circle r='5'/><TEXT>a</TEXT>")).followUp == FollowUp::WarnSvgText);
 
     const QString svg = folder.filePath("pictures.svg");
-    writeContent(svg, page("<image href=\"data:image/gif;base64,GIF\"/><text>a</text>"
-                           "<image xlink:href=\"data:image/png;base64,AB &#10;C\r\nD\"/>")
-                          .toUtf8());
+    makeFile(svg, page("<image href=\"data:image/gif;base64,GIF\"/><text>a</text>"
+                       "<image xlink:href=\"data:image/png;base64,AB &#10;C\r\nD\"/>")
+                      .toUtf8());
     const DocLoaders::LoadResult result = DocLoaders::openFile(&doc, svg);
     CHECK(result.followUp == FollowUp::OfferTrace);
     CHECK(result.images == QStringList{"ABCD"});

@@ -4,6 +4,7 @@
 #include "program/ProgramParts.h"
 #include "support/FullDisk.h"
 #include "support/model/EndlessToolpath.h"
+#include "support/model/TextFiles.h"
 #include "support/model/Toolpaths.h"
 #include "support/ui/WindowDriver.h"
 #include "toolpaths/kinds/ContourToolpath.h"
@@ -18,19 +19,6 @@ namespace {
 
 const QByteArray SquareAndText = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">
     <rect width="96" height="96"/><text x="1" y="9">sign</text></svg>)";
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    REQUIRE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
 
 void drawRectangle(WindowDriver& ui)
 {
@@ -113,7 +101,7 @@ TEST_CASE("a failed save leaves the design unsaved and the earlier file whole")
 {
     WindowDriver ui(programParts());
     saveAs(ui, "sign.vld");
-    const QByteArray earlier = contentsOf(ui.file("sign.vld"));
+    const QByteArray earlier = contentOf(ui.file("sign.vld"));
     REQUIRE_FALSE(earlier.isEmpty());
     drawRectangle(ui);
 
@@ -129,14 +117,14 @@ TEST_CASE("a failed save leaves the design unsaved and the earlier file whole")
     CHECK(ui.dismissMessage().startsWith("The file could not be saved."));
     CHECK(ui.doc().needsSave());
     CHECK(ui.doc().elements().size() == 1);
-    CHECK(contentsOf(ui.file("sign.vld")) == earlier);
+    CHECK(contentOf(ui.file("sign.vld")) == earlier);
 }
 
 TEST_CASE("Cancel during a save keeps the earlier file, and the design that was about to be left")
 {
     WindowDriver ui(programParts());
     saveAs(ui, "sign.vld");
-    const QByteArray earlier = contentsOf(ui.file("sign.vld"));
+    const QByteArray earlier = contentOf(ui.file("sign.vld"));
     drawRectangle(ui);
     const auto slow = addToolpath<SlowToSave>(ui.doc());
     slow->setEnabled(false);
@@ -153,7 +141,7 @@ TEST_CASE("Cancel during a save keeps the earlier file, and the design that was 
     CHECK(ui.dialog() == nullptr);
     CHECK(ui.doc().needsSave());
     CHECK(ui.doc().elements().size() == 1);
-    CHECK(contentsOf(ui.file("sign.vld")) == earlier);
+    CHECK(contentOf(ui.file("sign.vld")) == earlier);
     CHECK(QDir(ui.file("")).entryList(QDir::Files | QDir::Hidden) == QStringList{"sign.vld"});
 }
 
@@ -177,7 +165,7 @@ TEST_CASE("the Toolpaths tab saves into the design's own file or into a new one"
     CHECK(ui.doc().fileName() == ui.file("copy.vld"));
 
     for (const char* name : {"sign.vld", "copy.vld"}) {
-        CHECK(contentsOf(ui.file(name)).contains("gcode.egc"));
+        CHECK(contentOf(ui.file(name)).contains("gcode.egc"));
         open(ui, name);
         ui.waitUntil([&] { return ui.doc().toolpathManager()->isUpToDate(); });
         CHECK(ui.doc().toolpathManager()->toolpathCount() == 1);
@@ -188,16 +176,16 @@ TEST_CASE("the Toolpaths tab saves into the design's own file or into a new one"
 TEST_CASE("a name that gains its suffix replaces a file only with consent")
 {
     WindowDriver ui(programParts());
-    writeFile(ui.file("sign.vld"), "precious");
+    makeFile(ui.file("sign.vld"), "precious");
 
     saveAs(ui, "sign");
     ui.answer("No");
-    CHECK(contentsOf(ui.file("sign.vld")) == "precious");
+    CHECK(contentOf(ui.file("sign.vld")) == "precious");
     CHECK_FALSE(ui.doc().hasFileName());
 
     saveAs(ui, "sign");
     ui.answer("Yes");
-    CHECK(contentsOf(ui.file("sign.vld")).startsWith("SQLite"));
+    CHECK(contentOf(ui.file("sign.vld")).startsWith("SQLite"));
 }
 
 TEST_CASE("a file that cannot be read is named, and the open design stays")
@@ -207,7 +195,7 @@ TEST_CASE("a file that cannot be read is named, and the open design stays")
     saveAs(ui, "sign.vld");
 
     for (const QString name : {"broken.vld", "broken.svg"}) {
-        writeFile(ui.file(name), "neither a design nor a drawing");
+        makeFile(ui.file(name), "neither a design nor a drawing");
         open(ui, name);
         CHECK(ui.dismissMessage().contains(name));
         CHECK(ui.doc().elements().size() == 1);
@@ -229,7 +217,7 @@ TEST_CASE("opening a design shows its notes")
 TEST_CASE("SVG is opened and pasted, with a warning about its text")
 {
     WindowDriver ui(programParts());
-    writeFile(ui.file("square.svg"), SquareAndText);
+    makeFile(ui.file("square.svg"), SquareAndText);
     open(ui, "square.svg");
     CHECK(ui.dismissMessage().contains("embedded text"));
     CHECK(ui.doc().elements().size() == 1);
@@ -259,7 +247,7 @@ TEST_CASE("Export SVG writes the chosen items, and says so when there are none")
     ui.clickOn("selectedItems");
     ui.answer("OK");
     ui.chooseFile(ui.file("out"));
-    CHECK(contentsOf(ui.file("out.svg")).count("<path") == 1);
+    CHECK(contentOf(ui.file("out.svg")).count("<path") == 1);
 }
 
 TEST_CASE("an element that is cut and pasted returns to its toolpath")

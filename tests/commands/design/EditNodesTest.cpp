@@ -1,3 +1,4 @@
+#include "cad2d/BackgroundPool.h"
 #include "cad2d/QtPoints.h"
 #include "editing/CutterAccess.h"
 #include "elements/CircleGeometry.h"
@@ -256,7 +257,7 @@ TEST_CASE("the cutter access overlay follows the outline, and its options outlas
 
     ui.fill("cutterDiameter", "50");
     ui.setChecked("showCutterAccess", false);
-    QThreadPool::globalInstance()->waitForDone();
+    backgroundPool()->waitForDone();
     ui.settle();
     CHECK(overlayBox(ui).isEmpty());
 }

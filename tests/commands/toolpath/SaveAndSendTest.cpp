@@ -2,6 +2,7 @@
 #include "app/VelmoraApp.h"
 #include "output/IPCClient.h"
 #include "output/PostProcessorList.h"
+#include "support/model/TextFiles.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -15,23 +16,10 @@ namespace {
 
 const QString GrblPost = QString(kBuiltinPostsFolder) + "grbl.post";
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    REQUIRE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
 void usePostThatClosesWith(const QByteArray& script)
 {
     QDir().mkpath(VelmoraApp::postsFolder());
-    writeFile(VelmoraApp::postsFolder() + "own.post", contentsOf(GrblPost) + "\nfunction onClose() {" + script + "}");
+    makeFile(VelmoraApp::postsFolder() + "own.post", contentOf(GrblPost) + "\nfunction onClose() {" + script + "}");
     VelmoraApp::instance()->setLastPostProcessor(VelmoraApp::postProcessorList().first().path);
 }
 
@@ -124,14 +112,14 @@ TEST_CASE("the first save asks for a post, which is the highlighted one however 
     ui.answer("OK");
     ui.waitUntil([&] { return QFile::exists(ui.file("lid.gcode.nc")); });
     CHECK(VelmoraApp::instance()->lastPostProcessor() == GrblPost);
-    CHECK(contentsOf(ui.file("lid.gcode.nc")).contains("G20"));
+    CHECK(contentOf(ui.file("lid.gcode.nc")).contains("G20"));
 }
 
 TEST_CASE("a failed save is reported and leaves the old file, as does declining to replace it")
 {
     ToolpathsTab ui;
     ui.addPocket();
-    writeFile(ui.file("lid.nc"), "old");
+    makeFile(ui.file("lid.nc"), "old");
     useFailingPost();
 
     saveGcode(ui, ui.file("lid"));
@@ -141,7 +129,7 @@ TEST_CASE("a failed save is reported and leaves the old file, as does declining 
     ui.waitUntil([&] { return !ui.message().isEmpty(); });
     CHECK(ui.message().startsWith("Post Error"));
     ui.answer("OK");
-    CHECK(contentsOf(ui.file("lid.nc")) == "old");
+    CHECK(contentOf(ui.file("lid.nc")) == "old");
 
     QDir().mkpath(ui.file("folder.nc"));
     saveGcode(ui, ui.file("folder"));
@@ -177,7 +165,7 @@ TEST_CASE("the machine receives exactly the saved G-code, and nothing after a po
     VelmoraApp::instance()->setLastPostProcessor(GrblPost);
     saveGcode(ui, ui.file("lid.nc"));
     ui.waitUntil([&] { return QFile::exists(ui.file("lid.nc")); });
-    const QByteArray saved = contentsOf(ui.file("lid.nc"));
+    const QByteArray saved = contentOf(ui.file("lid.nc"));
     REQUIRE(saved.contains("G1"));
 
     CHECK_FALSE(ui.shows("sendToRunvel"));

@@ -16,6 +16,13 @@ inline QString makeFile(const QString& path, const QByteArray& content)
     return path;
 }
 
+inline QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    REQUIRE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
 /// The files at any depth, relative to the folder, sorted and with a blank between them.
 inline QString filesBelow(const QString& folder)
 {

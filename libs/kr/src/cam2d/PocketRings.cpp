@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 
+#include "cam2d/Encloses.h"
 #include "cam2d/RingChain.h"
 #include "foundation/progress.h"
 #include "geometry/Offsets.h"
@@ -82,16 +83,6 @@ void node::Link(const RingLinker& linker, std::vector<const node*>& output)
     }
 }
 
-bool encloses(const ClipperLib::Path& outer, const ClipperLib::Path& hole)
-{
-    constexpr int kOnBorder = -1;
-    for (const ClipperLib::IntPoint& point : hole) {
-        if (const int place = ClipperLib::PointInPolygon(point, outer); place != kOnBorder)
-            return place != 0;
-    }
-    return true;
-}
-
 /// Sorts the contours of an offset into regions: each hole joins the smallest outer contour around it.
 std::vector<ClipperLib::Paths> splitIntoRegions(ClipperLib::Paths contours)
 {
@@ -107,7 +98,7 @@ std::vector<ClipperLib::Paths> splitIntoRegions(ClipperLib::Paths contours)
     for (ClipperLib::Path& hole : holes) {
         std::vector<int> owners = index.Containing(kr::FromIntPoint(hole.front()));
         if (owners.size() > 1)
-            std::erase_if(owners, [&](int owner) { return !encloses(regions[owner].front(), hole); });
+            std::erase_if(owners, [&](int owner) { return !Encloses(regions[owner].front(), hole); });
         const auto owner = std::ranges::min_element(owners, {}, [&](int i) { return boxes[i].Area(); });
         if (owner != owners.end())
             regions[*owner].push_back(std::move(hole));

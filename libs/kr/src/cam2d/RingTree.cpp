@@ -1,5 +1,6 @@
 #include "cam2d/RingTree.h"
 
+#include "cam2d/Encloses.h"
 #include "cam2d/Proximity.h"
 #include "foundation/progress.h"
 
@@ -10,17 +11,6 @@
 namespace cam {
 
 namespace {
-
-/// The polygons may touch, so the first vertex that is not on `outer` decides.
-bool encloses(const ClipperLib::Path& outer, const ClipperLib::Path& inner)
-{
-    constexpr int OnBoundary = -1;
-    for (const ClipperLib::IntPoint& vertex : inner) {
-        if (const int side = ClipperLib::PointInPolygon(vertex, outer); side != OnBoundary)
-            return side != 0;
-    }
-    return true;
-}
 
 /// For each polygon, the polygons directly inside it; the last entry lists those inside none.
 std::vector<std::vector<int>> nest(const std::vector<RingNode>& polygons)
@@ -40,7 +30,7 @@ std::vector<std::vector<int>> nest(const std::vector<RingNode>& polygons)
         int parent = count;
         for (const int other : index.Containing(boxes[i].Center())) {
             if (sizes[i] < sizes[other] && sizes[other] < sizes[parent] &&
-                encloses(polygons[other].polygon, polygons[i].polygon))
+                Encloses(polygons[other].polygon, polygons[i].polygon))
                 parent = other;
         }
         children[parent].push_back(i);

@@ -1,5 +1,6 @@
 #include "commands/design/nodes/CutterAccessPreview.h"
 
+#include "cad2d/BackgroundPool.h"
 #include "commands/framework/CadCommandUtils.h"
 #include "editing/CutterAccess.h"
 #include "foundation/Exception.h"
@@ -56,7 +57,7 @@ void CutterAccessPreview::startCutterAccessJob()
     CadCommandUtils::selectedClosedPolylines(m_view->document(), outlines);
     m_running = true;
     m_resultWanted = true;
-    m_job.setFuture(QtConcurrent::run(runJob, std::move(outlines), m_diameter));
+    m_job.setFuture(QtConcurrent::run(backgroundPool(), runJob, std::move(outlines), m_diameter));
 }
 
 void CutterAccessPreview::showCutterAccessResult()
