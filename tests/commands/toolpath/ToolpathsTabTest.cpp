@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMimeData>
 
 namespace {
 
@@ -164,4 +165,19 @@ TEST_CASE("nothing can be saved or simulated while toolpaths calculate")
     ui.addPocket();
     QObject::disconnect(connection);
     CHECK(states == QStringList{"Calculating Toolpaths...", " usable"});
+}
+
+TEST_CASE("the highlight follows a toolpath that is dragged to another place")
+{
+    ToolpathsTab ui;
+    const ToolpathPtr dragged = ui.addPocket();
+    ui.addPocket();
+    ui.clickOn(ui.tree()->viewport(), ui.rowOf(dragged));
+
+    ToolpathModel* model = ui.toolpaths().model();
+    const QModelIndex row = model->indexOf(dragged.get());
+    const std::unique_ptr<QMimeData> data(model->mimeData({row}));
+    REQUIRE(model->dropMimeData(data.get(), Qt::MoveAction, 2, 0, row.parent()));
+    CHECK(ui.tree()->currentIndex().row() == 1);
+    CHECK(ui.tree()->currentIndex().data(ToolpathModel::UuidRole).toString() == dragged->uuid());
 }

@@ -131,6 +131,10 @@ void ToolpathPane::onNewDocument()
     const CADDoc* doc = m_window->document();
     m_tree->setModel(toolpaths()->model());
     connect(toolpaths()->model(), &ToolpathModel::rowsInserted, m_tree, &QTreeView::expandAll);
+    // The document connected first, and has made the move by now.
+    connect(toolpaths()->model(), &ToolpathModel::moveRequested, this, [this](const QString& uuid) {
+        m_tree->setCurrentIndex(toolpaths()->model()->indexOf(toolpaths()->toolpathByUuid(uuid)));
+    });
     connect(toolpaths(), &ToolpathManager::toolpathsCalculatingChanged, this,
             &ToolpathPane::onToolpathsCalculatingChanged);
     connect(doc, &CADDoc::fileLoaded, this, &ToolpathPane::onDocumentLoaded);
