@@ -1,5 +1,6 @@
 #include "editing/Nest.h"
 
+#include "cad2d/BackgroundPool.h"
 #include "cad2d/Uuid.h"
 #include "document/CADDoc.h"
 #include "document/DocActions.h"
@@ -7,6 +8,8 @@
 #include "elements/NewElements.h"
 #include "foundation/Log.h"
 #include "foundation/progress.h"
+
+#include <QThreadPool>
 
 #include <fmt/format.h>
 
@@ -63,31 +66,35 @@ NestJob::NestJob(const ElementList& elements, const NestSettings& settings, doub
     computeBoxAreas(m_items, settings.rotations);
 
     const micronest::NestOptions options = engineOptions(settings);
-    m_nester.setOptions(options);
+    m_nester->setOptions(options);
     double neededArea = 0.0;
     for (int id = 0; id < std::ssize(m_items); ++id) {
-        m_nester.addPart(enginePart(m_items[id], id, options.tolerance));
+        m_nester->addPart(enginePart(m_items[id], id, options.tolerance));
         neededArea += m_items[id].boxArea;
     }
     const double height = std::max(neededArea / stockWidth, stockHeight);
-    m_nester.setSheet({{0.0, 0.0}, {stockWidth, 0.0}, {stockWidth, height}, {0.0, height}});
+    m_nester->setSheet({{0.0, 0.0}, {stockWidth, 0.0}, {stockWidth, height}, {0.0, height}});
 }
 
-NestJob::~NestJob() = default;
+NestJob::~NestJob()
+{
+    // Freeing the fit polygons of a large nest takes long enough to be seen.
+    backgroundPool()->start([nester = m_nester.release()] { delete nester; });
+}
 
 bool NestJob::prepare(const std::shared_ptr<kr::progress>& progress)
 {
-    return m_nester.prepare(progress);
+    return m_nester->prepare(progress);
 }
 
 void NestJob::search(const std::shared_ptr<kr::progress>& progress)
 {
     progress->Split(Iterations);
     for (int i = 0; i < Iterations && !progress->Killed(); ++i) {
-        m_nester.runIteration(progress->Child(i));
+        m_nester->runIteration(progress->Child(i));
         const float percent = density() * 100.0F;
-        kr::LogInfo(fmt::format("Iteration {}, {} sec, {}%, NFP usage {}%", i, m_nester.totalSeconds(), percent,
-                                m_nester.nfpUsage() * 100.0));
+        kr::LogInfo(fmt::format("Iteration {}, {} sec, {}%, NFP usage {}%", i, m_nester->totalSeconds(), percent,
+                                m_nester->nfpUsage() * 100.0));
         progress->SetMessage(
             tr("Nesting Iteration %1/%2, %3%").arg(i).arg(Iterations).arg(int(percent)).toStdWString());
     }
@@ -97,7 +104,7 @@ UndoActionPtr NestJob::action(const CADDoc* doc) const
 {
     ElementList elements;
     std::vector<ElementGeometryPtr> geometries;
-    for (const micronest::NestPart& part : m_nester.placements()) {
+    for (const micronest::NestPart& part : m_nester->placements()) {
         if (!part.placed)
             continue;
         for (const DocElementExPtr& element : elementsOf(m_items[part.id])) {
@@ -130,6 +137,6 @@ UndoActionPtr NestJob::addCopies(const CADDoc* doc, const ElementList& sources,
 QString NestJob::warning() const
 {
     const auto leftOut =
-        std::ssize(m_items) - std::ranges::count_if(m_nester.placements(), &micronest::NestPart::placed);
+        std::ssize(m_items) - std::ranges::count_if(m_nester->placements(), &micronest::NestPart::placed);
     return leftOut > 0 ? tr("%1 vectors could not be nested").arg(leftOut) : QString();
 }

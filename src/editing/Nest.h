@@ -40,7 +40,7 @@ public:
     /// Says how many parts found none. Empty when all did.
     QString warning() const;
     /// The area of the placed parts over that of the box around them.
-    float density() const { return m_nester.bestRatio(); }
+    float density() const { return m_nester->bestRatio(); }
 
 private:
     UndoActionPtr addCopies(const CADDoc* doc, const ElementList& sources,
@@ -48,5 +48,5 @@ private:
 
     NestSettings m_settings;
     std::vector<NestItem> m_items;
-    micronest::Nester m_nester;
+    std::unique_ptr<micronest::Nester> m_nester = std::make_unique<micronest::Nester>();
 };

@@ -37,6 +37,13 @@ QGraphicsItem* makeProgramZeroMarker()
     return marker;
 }
 
+/// The relief's first row lies at y = 0. The item is turned over, since a mirrored copy of a fine relief takes long.
+void showRelief(PictureItem& item, const QImage& image, const QSizeF& size)
+{
+    item.setPicture(image, size);
+    item.setTransform(QTransform::fromTranslate(0.0, size.height()).scale(1.0, -1.0));
+}
+
 bool encloses(const QRectF& outer, const QRectF& inner)
 {
     return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
@@ -137,7 +144,7 @@ void DocScene::setPixelSize(double millimetres)
 void DocScene::onDocumentSizeChanged(double width, double height)
 {
     m_stock->setSize({width, height});
-    m_relief->setPicture(m_relief->image(), {width, height});
+    showRelief(*m_relief, m_relief->image(), {width, height});
 }
 
 void DocScene::onProgramZeroChanged(double x, double y)
@@ -162,8 +169,7 @@ void DocScene::onBackgroundImageChanged(const QImage& image)
 
 void DocScene::onCompositeModelChanged(const QImage& image)
 {
-    // The relief's first row lies at y = 0.
-    m_relief->setPicture(image.mirrored(), {m_doc->width(), m_doc->height()});
+    showRelief(*m_relief, image, {m_doc->width(), m_doc->height()});
 }
 
 void DocScene::onLayersChanged()
