@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kPixels = 512;
-constexpr int kQuality = 92;
+constexpr int Pixels = 512;
+constexpr int Quality = 92;
 
 /// Red, green and blue from 0 to 255.
 using Colour = QVector3D;
@@ -82,7 +82,7 @@ struct Wood {
 Material brushedMetal(const Colour& colour, int seed)
 {
     return [=](float x, float y) {
-        const float scratches = 0.06f * noise(x, y, 5, kPixels, seed) + 0.035f * layeredNoise(x, y, 3, 128, seed + 1);
+        const float scratches = 0.06f * noise(x, y, 5, Pixels, seed) + 0.035f * layeredNoise(x, y, 3, 128, seed + 1);
         return colour * (1.0f + scratches + 0.04f * noise(x, y, 2, 3, seed + 4));
     };
 }
@@ -97,10 +97,10 @@ Colour fibreboard(float x, float y)
 QImage paint(const Material& material)
 {
     const auto channel = [](float value) { return std::clamp(int(value), 0, 255); };
-    QImage image(kPixels, kPixels, QImage::Format_RGB32);
-    for (int y = 0; y < kPixels; ++y) {
-        for (int x = 0; x < kPixels; ++x) {
-            const Colour colour = material(float(x) / kPixels, float(y) / kPixels);
+    QImage image(Pixels, Pixels, QImage::Format_RGB32);
+    for (int y = 0; y < Pixels; ++y) {
+        for (int x = 0; x < Pixels; ++x) {
+            const Colour colour = material(float(x) / Pixels, float(y) / Pixels);
             image.setPixel(x, y, qRgb(channel(colour.x()), channel(colour.y()), channel(colour.z())));
         }
     }
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
         {"woodgrain.jpg", Wood{{212, 168, 112}, {146, 98, 54}, 34, 0.07f, 0.18f, 130}},
     };
     for (const auto& [name, material] : pictures) {
-        if (!paint(material).save(folder.filePath(name), nullptr, name.endsWith(".jpg") ? kQuality : -1)) {
+        if (!paint(material).save(folder.filePath(name), nullptr, name.endsWith(".jpg") ? Quality : -1)) {
             qCritical("Could not write %s", qPrintable(folder.filePath(name)));
             return 1;
         }

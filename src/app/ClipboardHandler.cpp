@@ -73,7 +73,7 @@ void logFormats(const QMimeData& data)
 void ClipboardHandler::checkClipboard()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    m_pasteable = data && (data->hasFormat(ClipboardDocument::mimeType) || holdsImageOrSvg(*data));
+    m_pasteable = data && (data->hasFormat(ClipboardDocument::MimeType) || holdsImageOrSvg(*data));
 }
 
 void ClipboardHandler::copy(const ElementList& elements)
@@ -96,7 +96,7 @@ void ClipboardHandler::writeClipboard(const ElementList& elements, ClipboardDocu
     const QList<QStringList> toolpathIds = toolpathUuidsOf(m_window.document(), elements);
     const QJsonArray entries = ClipboardDocument::clipboardEntries(elements, toolpathIds);
     auto* data = new QMimeData;
-    data->setData(ClipboardDocument::mimeType, ClipboardDocument::encode(entries, operation));
+    data->setData(ClipboardDocument::MimeType, ClipboardDocument::encode(entries, operation));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -106,11 +106,11 @@ void ClipboardHandler::paste()
     if (!data)
         return;
     logFormats(*data);
-    if (!data->hasFormat(ClipboardDocument::mimeType)) {
+    if (!data->hasFormat(ClipboardDocument::MimeType)) {
         pasteImageOrSvg(data);
         return;
     }
-    m_window.document()->pushUndo(pasteElements(ClipboardDocument::decode(data->data(ClipboardDocument::mimeType))));
+    m_window.document()->pushUndo(pasteElements(ClipboardDocument::decode(data->data(ClipboardDocument::MimeType))));
 }
 
 UndoActionPtr ClipboardHandler::pasteElements(const QJsonArray& entries)

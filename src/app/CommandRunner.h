@@ -25,8 +25,6 @@ public:
     /// Ends all commands, drops the queue and calls `change`, during which the queue stands still. Running commands sit
     /// in event loops further down the stack, so with any of those `change` is called only after they have returned.
     void endAllThen(std::function<void()> change);
-    /// True during such a call of `change`.
-    bool isChanging() const { return m_changing; }
     bool isBusy() const;
     bool isIdle() const;
 

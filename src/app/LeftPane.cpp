@@ -62,11 +62,6 @@ LeftPane::Tab LeftPane::currentTab() const
     return m_tabOrder.value(m_tabs->currentIndex(), Tab::Design);
 }
 
-void LeftPane::setCurrentTab(Tab tab)
-{
-    m_tabs->setCurrentIndex(static_cast<int>(m_tabOrder.indexOf(tab)));
-}
-
 void LeftPane::dock(QWidget* form, CadCommandEx* owner)
 {
     m_form = form;

@@ -22,7 +22,6 @@ public:
     void addTab(Tab tab, QWidget* page);
     /// Design when there are no tabs.
     Tab currentTab() const;
-    void setCurrentTab(Tab tab);
 
     /// Takes the form and shows it. The place must be free.
     void dock(QWidget* form, CadCommandEx* owner);

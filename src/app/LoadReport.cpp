@@ -10,7 +10,7 @@ bool showLoadResult(VelmoraWindow* window, const DocLoaders::LoadResult& result)
     if (!result)
         return false;
     if (!result.warnings.isEmpty())
-        VelmoraWindow::messageBoxError(kWarningsTitle, result.warningText(), window);
+        VelmoraWindow::messageBoxError(WarningsTitle, result.warningText(), window);
 
     switch (result.followUp) {
     case FollowUp::None:
@@ -19,11 +19,11 @@ bool showLoadResult(VelmoraWindow* window, const DocLoaders::LoadResult& result)
         window->enqueueCommand("Notes");
         break;
     case FollowUp::OfferTrace:
-        if (VelmoraWindow::messageBoxQuestion(kOfferTraceTitle, kOfferTraceText, window))
+        if (VelmoraWindow::messageBoxQuestion(OfferTraceTitle, OfferTraceText, window))
             window->enqueueCommand("Trace", result.images);
         break;
     case FollowUp::WarnSvgText:
-        VelmoraWindow::messageBoxError(kSvgTextTitle, kSvgTextWarning, window);
+        VelmoraWindow::messageBoxError(SvgTextTitle, SvgTextWarning, window);
         break;
     }
     return true;

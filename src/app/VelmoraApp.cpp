@@ -44,7 +44,7 @@ VelmoraApp::VelmoraApp()
     if (!dataFolder().isEmpty())
         QDir().mkpath(toolsFolder());
     m_toolDatabase = std::make_unique<ToolDatabase>();
-    m_toolDatabase->load({kBuiltinToolsFolder, toolsFolder()});
+    m_toolDatabase->load({BuiltinToolsFolder, toolsFolder()});
     loadLibraryFonts(*openLibraryDatabase());
 }
 

@@ -72,5 +72,5 @@ void VelmoraApp::setLastTool(const vlTool& tool)
 
 QList<PostProcessorInfo> VelmoraApp::postProcessorList()
 {
-    return ::postProcessorList({postsFolder(), kBuiltinPostsFolder});
+    return ::postProcessorList({postsFolder(), BuiltinPostsFolder});
 }

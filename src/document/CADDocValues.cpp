@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr double minimumStockSide = 25.0;
-constexpr double minimumThickness = 0.1;
-constexpr double minimumGridSpacing = 0.1;
+constexpr double MinimumStockSide = 25.0;
+constexpr double MinimumThickness = 0.1;
+constexpr double MinimumGridSpacing = 0.1;
 /// Stored expressions were evaluated with this value, so it is not std::numbers::pi.
-constexpr double expressionPi = 3.14159;
+constexpr double ExpressionPi = 3.14159;
 
 } // namespace
 
 void CADDoc::setDocumentValues(const DocumentValues& values, int resolutionPreset)
 {
     m_values = values;
-    m_values.grid_spacing = std::max(minimumGridSpacing, m_values.grid_spacing);
+    m_values.grid_spacing = std::max(MinimumGridSpacing, m_values.grid_spacing);
     setDocumentSize(m_values.width, m_values.height, resolutionPreset);
     emit displayUnitsChanged();
     emit programZeroChanged(m_values.zero_x, m_values.zero_y);
@@ -35,8 +35,8 @@ void CADDoc::setDocumentValues(const DocumentValues& values, int resolutionPrese
 
 void CADDoc::setDocumentSize(double width, double height, int resolutionPreset)
 {
-    m_values.width = std::max(minimumStockSide, width);
-    m_values.height = std::max(minimumStockSide, height);
+    m_values.width = std::max(MinimumStockSide, width);
+    m_values.height = std::max(MinimumStockSide, height);
     m_tiling.tile_current_index = 0;
     m_tiling.tiling_enabled = false;
     updateExpressionVariables();
@@ -51,7 +51,7 @@ void CADDoc::setDocumentSize(double width, double height, int resolutionPreset)
 
 void CADDoc::setThickness(double thickness)
 {
-    m_values.thickness = std::max(minimumThickness, thickness);
+    m_values.thickness = std::max(MinimumThickness, thickness);
     updateExpressionVariables();
 }
 
@@ -125,7 +125,7 @@ QString CADDoc::displayUnitName() const
 
 void CADDoc::setGridSpacing(double spacing)
 {
-    m_values.grid_spacing = std::max(minimumGridSpacing, spacing);
+    m_values.grid_spacing = std::max(MinimumGridSpacing, spacing);
     if (displayMM())
         m_settings->setGridSpacingMM(m_values.grid_spacing);
     else
@@ -154,7 +154,7 @@ void CADDoc::updateExpressionVariables()
     publishLength("t", "Thickness", thickness());
     publishLength("w", "Width", width());
     publishLength("h", "Height", height());
-    variables.setVariable("p", "Pi", expressionPi);
+    variables.setVariable("p", "Pi", ExpressionPi);
     emit expressionContextChagned(m_expressionContext);
 }
 

@@ -4,13 +4,13 @@
 #include <utility>
 
 namespace {
-constexpr std::chrono::milliseconds batchDelay{1};
+constexpr std::chrono::milliseconds BatchDelay{1};
 }
 
 ChangeQueue::ChangeQueue(std::function<void()> onBatch)
 {
     changeTimer.setSingleShot(true);
-    changeTimer.setInterval(batchDelay);
+    changeTimer.setInterval(BatchDelay);
     changeTimer.callOnTimeout(std::move(onBatch));
 }
 

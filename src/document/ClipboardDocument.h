@@ -14,7 +14,7 @@
 /// toolpaths that used it. Talking to the system's clipboard is the window's business.
 namespace ClipboardDocument {
 
-inline constexpr char mimeType[] = "text/x-velmora-1";
+inline constexpr char MimeType[] = "text/x-velmora-1";
 
 enum class Operation { Copy, Cut };
 
@@ -25,7 +25,7 @@ QString processId();
 /// missing list counts as empty.
 QJsonArray clipboardEntries(const ElementList& elements, const QList<QStringList>& toolpathIds);
 
-/// The bytes to put on the clipboard under mimeType.
+/// The bytes to put on the clipboard under MimeType.
 QByteArray encode(const QJsonArray& entries, Operation operation);
 /// The entries of such bytes; none when they are not a clipboard document.
 QJsonArray decode(const QByteArray& bytes);

@@ -7,8 +7,8 @@ namespace {
 
 using GeometryChanges = std::vector<GeometryChange>;
 
-constexpr char changeGeometryName[] = "Change Geometry";
-constexpr char replaceGeometryName[] = "Replace Geometry";
+constexpr char ChangeGeometryName[] = "Change Geometry";
+constexpr char ReplaceGeometryName[] = "Replace Geometry";
 
 UndoActionPtr swapAction(const QString& name, GeometryChanges list)
 {
@@ -43,7 +43,7 @@ GeometryChanges changesTo(const ElementList& elements, const std::vector<Element
 
 UndoActionPtr createReplaceGeometryAction(std::vector<GeometryChange> changes)
 {
-    return swapAction(changeGeometryName, std::move(changes));
+    return swapAction(ChangeGeometryName, std::move(changes));
 }
 
 UndoActionPtr createReplaceGeometryAction(const ElementList& elements, const GeometryFunction& function)
@@ -77,7 +77,7 @@ UndoActionPtr createReplaceGeometryAction(const DocElementExPtr& element,
 
     const ElementList pieces = makeElements({geometries.begin() + 1, geometries.end()});
     return CreateUndoRedo(
-        changeGeometryName,
+        ChangeGeometryName,
         [element, pieces, first = geometries.front()](CADDoc* doc) {
             element->setGeometry(first);
             doc->addElements(pieces);
@@ -94,7 +94,7 @@ UndoActionPtr replaceGeometry(const ElementList& elements, const std::vector<Ele
 {
     if (elements.isEmpty() || !pairUp(elements, newGeometries))
         return nullptr;
-    return swapAction(replaceGeometryName, changesTo(elements, newGeometries));
+    return swapAction(ReplaceGeometryName, changesTo(elements, newGeometries));
 }
 
 UndoActionPtr alreadyReplacedGeometry(const ElementList& elements, const std::vector<ElementGeometryPtr>& oldGeometries)
@@ -104,7 +104,7 @@ UndoActionPtr alreadyReplacedGeometry(const ElementList& elements, const std::ve
     GeometryChanges changes = changesTo(elements, oldGeometries);
     for (GeometryChange& change : changes)
         std::swap(change.oldGeometry, change.newGeometry);
-    return swapAction(replaceGeometryName, std::move(changes));
+    return swapAction(ReplaceGeometryName, std::move(changes));
 }
 
 UndoActionPtr nudgeSelected(const CADDoc* doc, const QPointF& offset)

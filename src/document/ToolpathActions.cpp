@@ -9,7 +9,7 @@ namespace DocActions {
 
 namespace {
 
-constexpr char errorTitle[] = "Toolpath Error";
+constexpr char ErrorTitle[] = "Toolpath Error";
 
 /// The toolpaths that an action adds, as they last were in the tree, so that redo brings back the very objects.
 using HeldToolpaths = std::shared_ptr<ToolpathList>;
@@ -43,7 +43,7 @@ DocumentFunction enablingToolpath(const QString& uuid, bool enabled)
         if (const IToolpath* toolpath = manager->toolpathByUuid(uuid))
             manager->setToolpathEnabled(toolpath, enabled);
         else
-            document->reportError(errorTitle, "Couldn't find a toolpath to enable or disable it.");
+            document->reportError(ErrorTitle, "Couldn't find a toolpath to enable or disable it.");
     };
 }
 
@@ -70,7 +70,7 @@ DocumentFunction withGroup(const QString& uuid, const QString& purpose,
         if (const ToolpathGroupPtr group = document->toolpathManager()->groupByUuid(uuid))
             step(document->toolpathManager(), group);
         else
-            document->reportError(errorTitle, QString("Couldn't find a toolpath group to %1 it.").arg(purpose));
+            document->reportError(ErrorTitle, QString("Couldn't find a toolpath group to %1 it.").arg(purpose));
     };
 }
 

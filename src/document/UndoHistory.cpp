@@ -3,11 +3,11 @@
 namespace {
 
 /// Compared by address, so that no name or tag of another action can pass for a checkpoint.
-constexpr char checkpointTag[] = "INTERNAL_CHECKPOINT";
+constexpr char CheckpointTag[] = "INTERNAL_CHECKPOINT";
 
 class undo_checkpoint final : public undo_action {
 public:
-    undo_checkpoint() : undo_action(QString::fromLatin1(checkpointTag)) { tag = checkpointTag; }
+    undo_checkpoint() : undo_action(QString::fromLatin1(CheckpointTag)) { tag = CheckpointTag; }
 
     bool redo(CADDoc*) override { return true; }
     bool undo(CADDoc*) override { return true; }
@@ -15,7 +15,7 @@ public:
 
 bool isCheckpoint(const UndoActionPtr& action)
 {
-    return action->tag == checkpointTag;
+    return action->tag == CheckpointTag;
 }
 
 } // namespace

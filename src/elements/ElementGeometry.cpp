@@ -6,7 +6,7 @@
 namespace {
 
 /// An extent below this, in mm, is rounding noise: scaling it up would throw the shape out of all bounds.
-constexpr double smallestScalableSize = 1e-9;
+constexpr double SmallestScalableSize = 1e-9;
 
 } // namespace
 
@@ -49,7 +49,7 @@ ElementGeometryPtr ElementGeometry::scaledToHeight(double height) const
 
 ElementGeometryPtr ElementGeometry::scaledFromTo(double size, double newSize) const
 {
-    if (size < smallestScalableSize)
+    if (size < SmallestScalableSize)
         return sharedFromThis();
     return scaledUniform(newSize / size, m_boundingRect.center());
 }

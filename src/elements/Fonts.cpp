@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr auto embeddedFontFolder = ":/qml/fonts";
-constexpr auto iconFontFamily = "FontAwesome";
+constexpr auto EmbeddedFontFolder = ":/qml/fonts";
+constexpr auto IconFontFamily = "FontAwesome";
 
 bool loadEmbeddedFonts()
 {
-    const QFileInfoList files = QDir(embeddedFontFolder).entryInfoList(QDir::Files, QDir::Name);
+    const QFileInfoList files = QDir(EmbeddedFontFolder).entryInfoList(QDir::Files, QDir::Name);
     bool allLoaded = !files.isEmpty();
     for (const QFileInfo& file : files) {
         if (QFontDatabase::addApplicationFont(file.filePath()) < 0)
@@ -30,7 +30,7 @@ bool registerEmbeddedFonts()
 QFont iconFont()
 {
     registerEmbeddedFonts();
-    return QFont(iconFontFamily);
+    return QFont(IconFontFamily);
 }
 
 bool isFontInstalled(const QFont& font)

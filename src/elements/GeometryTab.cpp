@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double flatteningTolerance = 0.025;
+constexpr double FlatteningTolerance = 0.025;
 /// How far from an outline a tab may lie and still belong to it, in mm.
 constexpr double reach = 0.25;
 
@@ -81,7 +81,7 @@ void fitTabsToPaths(const std::vector<path>& outlines, GeometryTabs& tabs)
 
     std::vector<CPolyline2d> polylines;
     for (const path& outline : outlines)
-        polylines.push_back(outline.toPolyline(flatteningTolerance));
+        polylines.push_back(outline.toPolyline(FlatteningTolerance));
 
     GeometryTabs kept;
     for (const GeometryTab& tab : tabs) {
@@ -96,8 +96,8 @@ void remapTabs(const path& oldOutline, const path& newOutline, GeometryTabs& tab
     if (tabs.empty())
         return;
 
-    const CPolyline2d from = oldOutline.toPolyline(flatteningTolerance);
-    const CPolyline2d to = newOutline.toPolyline(flatteningTolerance);
+    const CPolyline2d from = oldOutline.toPolyline(FlatteningTolerance);
+    const CPolyline2d to = newOutline.toPolyline(FlatteningTolerance);
     for (GeometryTab& tab : tabs) {
         Point2d nearest;
         double distance = 0.0;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double flatteningTolerance = 0.001;
+constexpr double FlatteningTolerance = 0.001;
 
 } // namespace
 
@@ -107,6 +107,6 @@ QString OutlineGeometry::svgNumber(double value)
 
 const CPolyline2d& OutlineGeometry::flattened() const
 {
-    std::call_once(m_flattenOnce, [this] { m_flattened = m_nodePath.toPolyline(flatteningTolerance); });
+    std::call_once(m_flattenOnce, [this] { m_flattened = m_nodePath.toPolyline(FlatteningTolerance); });
     return m_flattened;
 }

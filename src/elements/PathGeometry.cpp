@@ -10,7 +10,7 @@ namespace {
 using NodeType = path::NodeType;
 
 /// A stored path whose ends lie closer than this, in mm, is read as closed.
-constexpr double closingTolerance = 0.001;
+constexpr double ClosingTolerance = 0.001;
 
 NodeType nodeTypeFromCode(int code)
 {
@@ -80,7 +80,7 @@ PathGeometry::Ptr PathGeometry::fromJson(const QJsonObject& json)
     std::optional<path> outline = nodesFromJson(json);
     if (!outline)
         return nullptr;
-    outline->closeIfEndsMeet(closingTolerance);
+    outline->closeIfEndsMeet(ClosingTolerance);
     turnLinesIntoCubics(*outline);
     outline->updateSmooth();
 

@@ -10,7 +10,7 @@
 namespace {
 
 /// The shortest side that scaling to a size gives, in mm.
-constexpr double shortestSide = 0.001;
+constexpr double ShortestSide = 0.001;
 
 } // namespace
 
@@ -167,12 +167,12 @@ ElementGeometryPtr RectangleGeometry::mirrored(bool horizontal) const
 
 ElementGeometryPtr RectangleGeometry::scaledToWidth(double width) const
 {
-    return resized(std::max(shortestSide, std::abs(width)), height());
+    return resized(std::max(ShortestSide, std::abs(width)), height());
 }
 
 ElementGeometryPtr RectangleGeometry::scaledToHeight(double height) const
 {
-    return resized(width(), std::max(shortestSide, std::abs(height)));
+    return resized(width(), std::max(ShortestSide, std::abs(height)));
 }
 
 ElementGeometryPtr RectangleGeometry::resized(double newWidth, double newHeight) const

@@ -7,7 +7,7 @@
 namespace {
 
 /// A dogbone's chord as a share of its circle's diameter: just short of it, so that the arc clears the corner.
-constexpr double dogboneChordShare = 0.999;
+constexpr double DogboneChordShare = 0.999;
 
 /// Where the outline leaves one side of the rectangle and where it joins the next.
 struct Corner {
@@ -73,7 +73,7 @@ path unclosedOutline(const Point2d& half, double d, RectangleCornerType type)
     case RectangleCornerType::FlippedFillet:
         return arcedOutline(corners(half, {d, d}), d, CounterClockwise, Small);
     case RectangleCornerType::Dogbone: {
-        const double inset = dogboneChordShare * std::sqrt(2.0 * d * d);
+        const double inset = DogboneChordShare * std::sqrt(2.0 * d * d);
         return arcedOutline(corners(half, {inset, inset}), d, Clockwise, Large);
     }
     case RectangleCornerType::Tee:

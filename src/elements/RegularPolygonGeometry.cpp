@@ -10,8 +10,8 @@
 namespace {
 
 /// Stored rotations are converted with this short pi; the full one would move the vertices of existing designs.
-constexpr double rotationPi = 3.14159;
-constexpr int defaultSides = 6;
+constexpr double RotationPi = 3.14159;
+constexpr int DefaultSides = 6;
 
 } // namespace
 
@@ -24,7 +24,7 @@ RegularPolygonGeometry::Ptr RegularPolygonGeometry::create(const Point2d& center
 RegularPolygonGeometry::Ptr RegularPolygonGeometry::fromJson(const QJsonObject& json)
 {
     return create(pointFromJson(json["center"].toArray()), json["radius"].toDouble(1.0),
-                  json["num_sides"].toInt(defaultSides), json["rotation"].toDouble(), tabsFromJson(json));
+                  json["num_sides"].toInt(DefaultSides), json["rotation"].toDouble(), tabsFromJson(json));
 }
 
 RegularPolygonGeometry::RegularPolygonGeometry(const Point2d& center, double radius, int numSides, double rotation,
@@ -37,12 +37,12 @@ RegularPolygonGeometry::RegularPolygonGeometry(const Point2d& center, double rad
 void RegularPolygonGeometry::rebuild(const GeometryTabs& tabs)
 {
     const auto vertex = [this](int index) {
-        const double angle = 2.0 * index * std::numbers::pi / m_numSides + m_rotation * rotationPi / 180.0;
+        const double angle = 2.0 * index * std::numbers::pi / m_numSides + m_rotation * RotationPi / 180.0;
         return center() + radius() * Point2d(std::cos(angle), std::sin(angle));
     };
 
     path outline;
-    if (m_numSides >= 1 && m_numSides <= maxSides) {
+    if (m_numSides >= 1 && m_numSides <= MaxSides) {
         outline.moveTo(vertex(0));
         // Ending on the first vertex itself leaves no rounding gap for close() to bridge.
         for (int index = 1; index <= m_numSides; ++index)

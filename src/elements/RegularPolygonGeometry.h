@@ -8,7 +8,7 @@ public:
     using Ptr = std::shared_ptr<const RegularPolygonGeometry>;
 
     /// A count of sides below 1 or above this is kept, but gives an empty outline.
-    static constexpr int maxSides = 100'000;
+    static constexpr int MaxSides = 100'000;
 
     static Ptr create(const Point2d& center, double radius, int numSides, double rotation = 0.0,
                       const GeometryTabs& tabs = {});

@@ -7,7 +7,7 @@
 namespace {
 
 /// Files without a font description measured a text's height differently; this converts it to the ascent.
-constexpr double legacyHeightFactor = 1.7;
+constexpr double LegacyHeightFactor = 1.7;
 
 QTransform placementFromJson(const QJsonObject& json)
 {
@@ -28,7 +28,7 @@ TextFormat formatFromJson(const QJsonObject& json)
     const QString description = json["qtfont"].toString();
     if (description.isEmpty() || !format.font.fromString(description)) {
         format.font = fontFromName(json["font"].toString());
-        format.height *= legacyHeightFactor;
+        format.height *= LegacyHeightFactor;
     }
     return format;
 }

@@ -12,9 +12,9 @@
 namespace {
 
 /// Outlines are taken this large, so that the platform flattens their curves finely for any final size.
-constexpr int extractionPointSize = 2000;
+constexpr int ExtractionPointSize = 2000;
 /// An arc with a radius below this, in mm, has no direction to follow.
-constexpr double smallestArcRadius = 1e-9;
+constexpr double SmallestArcRadius = 1e-9;
 
 enum class GlyphForm { Polygons, Curves };
 
@@ -25,7 +25,7 @@ TextGlyphs extractGlyphs(const QString& text, QFont font, double height, GlyphFo
 {
     if (text.isEmpty())
         return {};
-    font.setPointSize(extractionPointSize);
+    font.setPointSize(ExtractionPointSize);
     const double ascent = QFontMetricsF(font).ascent();
     const QRawFont rawFont = QRawFont::fromFont(font);
     if (!rawFont.isValid() || ascent <= 0.0)
@@ -82,7 +82,7 @@ Placements placeOnArc(const TextGlyphs& glyphs, const TextFormat& format, const 
 {
     const Point2d center = toPoint2d(arc.center);
     const double radius = center.Length();
-    if (glyphs.empty() || radius < smallestArcRadius)
+    if (glyphs.empty() || radius < SmallestArcRadius)
         return placeOnBaseline(glyphs, format);
 
     // Top text reads clockwise, bottom text counter-clockwise.

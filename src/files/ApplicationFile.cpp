@@ -11,7 +11,7 @@ namespace db {
 namespace {
 
 /// SQLite keeps the CREATE texts in the file, comments and all.
-constexpr char kSchema[] = R"(
+constexpr char Schema[] = R"(
 DROP TABLE IF EXISTS sqlar;
 DROP TABLE IF EXISTS params;
 DROP TABLE IF EXISTS metadata;
@@ -56,7 +56,7 @@ CREATE TABLE log(
 
 )";
 
-constexpr int kRegularFileMode = 0100644;
+constexpr int RegularFileMode = 0100644;
 
 /// From a row that starts with uuid, name, type and version.
 ApplicationFile::Item itemWithoutData(const Statement& row)
@@ -71,7 +71,7 @@ bool ApplicationFile::create(const std::string& path)
 {
     m_inTransaction = false;
     m_database = Sqlite::open(path, Sqlite::Access::ReadWriteCreate);
-    m_database->exec(kSchema);
+    m_database->exec(Schema);
     if (!m_database->error().empty())
         m_database.reset();
     return isOpen();
@@ -192,8 +192,8 @@ bool ApplicationFile::replaceFile(const std::string& insertSql, const std::strin
     if (!isOpen() || !prepare("DELETE FROM sqlar WHERE name=?;", name)->run())
         return false;
     const auto insert = prepare(insertSql, name);
-    return insert->bindInt(2, kRegularFileMode) && insert->bindInt(3, std::ssize(bytes)) &&
-           insert->bindBlob(4, bytes) && insert->run();
+    return insert->bindInt(2, RegularFileMode) && insert->bindInt(3, std::ssize(bytes)) && insert->bindBlob(4, bytes) &&
+           insert->run();
 }
 
 bool ApplicationFile::putFile(const std::string& name, std::string_view bytes)

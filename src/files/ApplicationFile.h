@@ -30,7 +30,7 @@ public:
     using ItemVisitor = std::function<void(const Item& item, bool intact)>;
 
     /// Opens or makes a database and gives it fresh, empty tables. Never aim this at a file of the user's: fill
-    /// Sqlite::kInMemory, and store its serialize().
+    /// Sqlite::InMemory, and store its serialize().
     bool create(const std::string& path);
     /// Read-only. False for anything but a database with the tables of parameters, items and files.
     bool openExisting(const std::string& path);

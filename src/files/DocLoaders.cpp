@@ -18,9 +18,9 @@ namespace DocLoaders {
 namespace {
 
 /// Polygons are simplified by this share of their common extent, within these limits in millimetres.
-constexpr double kToleranceShare = 0.001;
-constexpr double kFinestTolerance = 0.003;
-constexpr double kCoarsestTolerance = 0.025;
+constexpr double ToleranceShare = 0.001;
+constexpr double FinestTolerance = 0.003;
+constexpr double CoarsestTolerance = 0.025;
 
 LoadResult svgResult(const SvgImport& svg)
 {
@@ -118,7 +118,7 @@ bool insertFromPolygons(CADDoc* document, const QList<QPolygonF>& closed, const 
     for (const QPolygonF& polygon : closed + open)
         box |= polygon.boundingRect();
     const double tolerance =
-        std::clamp(std::max(box.width(), box.height()) * kToleranceShare, kFinestTolerance, kCoarsestTolerance);
+        std::clamp(std::max(box.width(), box.height()) * ToleranceShare, FinestTolerance, CoarsestTolerance);
 
     ElementList elements;
     for (const QPolygonF& polygon : closed)

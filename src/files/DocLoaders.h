@@ -14,26 +14,25 @@ class CADDoc;
 
 namespace DocLoaders {
 
-inline constexpr char kWarningsTitle[] = "Open File";
-inline constexpr char kOfferTraceTitle[] = "SVG Import";
-inline constexpr char kOfferTraceText[] =
-    "The SVG contains embedded images, which are not directly usable by Velmora.  "
-    "\n\nWould you like to us the Trace command to convert the images to vectors?";
-inline constexpr char kSvgTextTitle[] = "SVG Import Error";
-inline constexpr char kSvgTextWarning[] =
+inline constexpr char WarningsTitle[] = "Open File";
+inline constexpr char OfferTraceTitle[] = "SVG Import";
+inline constexpr char OfferTraceText[] = "The SVG contains embedded images, which are not directly usable by Velmora.  "
+                                         "\n\nWould you like to us the Trace command to convert the images to vectors?";
+inline constexpr char SvgTextTitle[] = "SVG Import Error";
+inline constexpr char SvgTextWarning[] =
     "The SVG contains embedded text, which is not supported by Velmora.  \nOnly the vectors have been loaded.";
 
 /// What the window does once a load has succeeded and its warnings have been shown.
 enum class FollowUp {
     None,
     ShowNotes,   ///< queues the command "Notes"
-    OfferTrace,  ///< asks kOfferTraceText and, on Yes, queues "Trace" with the images as its parameters
-    WarnSvgText, ///< shows kSvgTextWarning in a critical box
+    OfferTrace,  ///< asks OfferTraceText and, on Yes, queues "Trace" with the images as its parameters
+    WarnSvgText, ///< shows SvgTextWarning in a critical box
 };
 
 struct LoadResult {
     explicit operator bool() const { return loaded; }
-    /// For a critical box titled kWarningsTitle; empty when there is nothing to tell.
+    /// For a critical box titled WarningsTitle; empty when there is nothing to tell.
     QString warningText() const { return warnings.join("\n\n"); }
 
     bool loaded = false;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kNegligibleScale = 1e-6;
+constexpr double NegligibleScale = 1e-6;
 
 void appendNode(path& outline, const DxfPathNode& node)
 {
@@ -155,7 +155,7 @@ private:
 
 double rescaleFactor(const DxfImport& import, const DxfImportOptions& options)
 {
-    const bool canRescale = options.unitFactor && std::abs(import.unitScale) > kNegligibleScale;
+    const bool canRescale = options.unitFactor && std::abs(import.unitScale) > NegligibleScale;
     return canRescale ? *options.unitFactor / import.unitScale : 1.0;
 }
 
@@ -167,7 +167,7 @@ DxfImport convertDxf(const DxfDrawing& drawing)
     result.unitScale = drawing.unitScale;
     result.unitsDetected = drawing.unitsDetected;
     if (drawing.root.children.empty()) {
-        result.error = drawing.messages.value(0, kNoDxfGeometry);
+        result.error = drawing.messages.value(0, NoDxfGeometry);
         return result;
     }
 
@@ -182,7 +182,7 @@ DxfImport convertDxf(const DxfDrawing& drawing)
         warnings << QString() << "Groups spanning multiple layers were removed.";
     result.warnings = warnings.join('\n').trimmed();
     if (result.layers.empty())
-        result.error = kNoDxfGeometry;
+        result.error = NoDxfGeometry;
     return result;
 }
 
@@ -197,7 +197,7 @@ UndoActionPtr importDxfAction(const CADDoc* document, const DxfImport& import, c
     for (const auto& [name, members] : import.layers) {
         const Layer layer = keepsLayers && !name.isEmpty() ? layers.findOrMake(name) : document->activeLayer();
         for (const DocElementExPtr& element : members) {
-            if (std::abs(scale - 1.0) > kNegligibleScale)
+            if (std::abs(scale - 1.0) > NegligibleScale)
                 element->setGeometry(element->geometry()->scaled(scale, scale, QPointF()));
             if (!options.preserveGroups)
                 element->setGroups({});

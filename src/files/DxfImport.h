@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-inline constexpr char kNoDxfGeometry[] = "No geometry found in file.";
+inline constexpr char NoDxfGeometry[] = "No geometry found in file.";
 
 /// The elements made from the shapes of one DXF layer, whose name may be empty.
 struct ImportLayer {

@@ -14,17 +14,17 @@
 
 namespace {
 
-constexpr double kFlatness = 0.001;
-constexpr int kDeepestSplit = 12;
-constexpr double kNegligible = 1e-6;
-constexpr int kFewestArcSteps = 4;
-constexpr int kMostArcSteps = 4096;
-constexpr double kTouchingGap = 0.001;
-constexpr double kGapWithinLayer = 0.005;
+constexpr double Flatness = 0.001;
+constexpr int DeepestSplit = 12;
+constexpr double Negligible = 1e-6;
+constexpr int FewestArcSteps = 4;
+constexpr int MostArcSteps = 4096;
+constexpr double TouchingGap = 0.001;
+constexpr double GapWithinLayer = 0.005;
 
 void appendCubic(QPolygonF& polygon, const CubicBezier& curve, int depth = 0)
 {
-    if (depth == kDeepestSplit || BezierIsFlat(curve[0], curve[1], curve[2], curve[3], kFlatness)) {
+    if (depth == DeepestSplit || BezierIsFlat(curve[0], curve[1], curve[2], curve[3], Flatness)) {
         polygon.append(toQPointF(curve[3]));
         return;
     }
@@ -35,16 +35,16 @@ void appendCubic(QPolygonF& polygon, const CubicBezier& curve, int depth = 0)
 
 int stepCount(const EllipticalArc& arc)
 {
-    const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - kFlatness / std::max(arc.rx, arc.ry)));
+    const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - Flatness / std::max(arc.rx, arc.ry)));
     const double steps = std::ceil(std::abs(arc.sweep) / step);
-    return steps < kMostArcSteps ? std::max(static_cast<int>(steps), kFewestArcSteps) : kMostArcSteps;
+    return steps < MostArcSteps ? std::max(static_cast<int>(steps), FewestArcSteps) : MostArcSteps;
 }
 
 void appendArc(QPolygonF& polygon, const Point2d& from, const Point2d& to, const DxfPathNode::Arc& shape)
 {
-    if (std::abs(from.x - to.x) < kNegligible && std::abs(from.y - to.y) < kNegligible)
+    if (std::abs(from.x - to.x) < Negligible && std::abs(from.y - to.y) < Negligible)
         return;
-    if (shape.radiusX >= kNegligible && shape.radiusY >= kNegligible) {
+    if (shape.radiusX >= Negligible && shape.radiusY >= Negligible) {
         const EllipticalArc ellipse{{}, shape.radiusX, shape.radiusY, kr::DegreesToRadians(shape.rotation)};
         const EllipticalArc arc = centredArc(from, to, ellipse, shape.largeArc, shape.sweep);
         const int steps = stepCount(arc);
@@ -115,11 +115,11 @@ DxfPolygons joinedPolygons(const DxfDrawing& drawing)
 {
     DxfPolygons all;
     for (DxfPolygons& layer : polygonsByLayer(drawing.root)) {
-        JoinOpenVectors(layer.open, layer.closed, kTouchingGap);
-        JoinOpenVectors(layer.open, layer.closed, kGapWithinLayer);
+        JoinOpenVectors(layer.open, layer.closed, TouchingGap);
+        JoinOpenVectors(layer.open, layer.closed, GapWithinLayer);
         all.closed += layer.closed;
         all.open += layer.open;
     }
-    JoinOpenVectors(all.open, all.closed, kTouchingGap);
+    JoinOpenVectors(all.open, all.closed, TouchingGap);
     return all;
 }

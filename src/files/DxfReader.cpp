@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr std::string_view kBinarySignature = "AutoCAD Binary DXF";
-constexpr std::size_t kBinaryHeaderSize = 22;
+constexpr std::string_view BinarySignature = "AutoCAD Binary DXF";
+constexpr std::size_t BinaryHeaderSize = 22;
 
 /// Millimetres to the unit, by the value of $INSUNITS.
-const std::map<int, double> kUnitScales = {
+const std::map<int, double> UnitScales = {
     {1, kr::MillimetresPerInch}, {2, 304.8}, {4, 1.0}, {5, 10.0}, {6, 1000.0}, {9, 0.0254}, {13, 0.001},
 };
 
 /// What a user would miss. Other entities that have no outline are dropped without a word.
-const std::set<std::string_view> kUnsupportedTypes = {"TEXT",   "MTEXT", "HATCH",   "DIMENSION", "LEADER",
-                                                      "3DFACE", "MESH",  "SURFACE", "SOLID"};
+const std::set<std::string_view> UnsupportedTypes = {"TEXT",   "MTEXT", "HATCH",   "DIMENSION", "LEADER",
+                                                     "3DFACE", "MESH",  "SURFACE", "SOLID"};
 
 /// One pass over the sections of a file.
 class DxfReader {
@@ -98,8 +98,8 @@ void DxfReader::readHeaderVariable(std::string_view name)
     const int value = parseDxfInteger(pair->value).value_or(0);
     if (isMeasurement)
         m_drawing.unitScale = value == 1 ? 1.0 : kr::MillimetresPerInch;
-    else if (kUnitScales.contains(value))
-        m_drawing.unitScale = kUnitScales.at(value);
+    else if (UnitScales.contains(value))
+        m_drawing.unitScale = UnitScales.at(value);
     else
         return;
     m_drawing.unitsDetected = true;
@@ -160,7 +160,7 @@ DxfSubpath DxfReader::outlineOf(const DxfEntity& entity)
         return readPolyline(entity);
     if (entity.type == "SPLINE")
         return splineOutline(entity, m_drawing.messages);
-    if (kUnsupportedTypes.contains(entity.type))
+    if (UnsupportedTypes.contains(entity.type))
         m_drawing.messages.append("Skipping unsupported DXF entity: " + decodeDxfText(entity.type));
     return {};
 }
@@ -196,7 +196,7 @@ DxfDrawing readDxf(const QString& path)
 
 DxfDrawing readDxfText(std::string_view content)
 {
-    if (content.size() >= kBinaryHeaderSize && content.starts_with(kBinarySignature))
+    if (content.size() >= BinaryHeaderSize && content.starts_with(BinarySignature))
         return unreadable("Binary DXF files are not supported");
     return DxfReader(content).read();
 }

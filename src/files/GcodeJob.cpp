@@ -13,7 +13,7 @@
 namespace {
 
 /// In force until the first toolpath sets its own, in millimetres per minute.
-constexpr double kInitialFeedRate = 100.0;
+constexpr double InitialFeedRate = 100.0;
 
 QString omissionText(const QString& name, const ToolpathResultPtr& result)
 {
@@ -52,7 +52,7 @@ void GcodeJob::open(PostProcessor& post) const
     post.SetSourceFilename(m_fileName.toStdString());
     post.SetHome(Point(0.0, 0.0, clearance()));
     post.SetRetractHeight(clearance());
-    post.SetFeedRate(kInitialFeedRate);
+    post.SetFeedRate(InitialFeedRate);
     post.Open();
 }
 

@@ -21,12 +21,12 @@ class progress;
 
 namespace DocWriters {
 
-/// Returns once `task` has finished. The window waits behind a dialog labelled kSavingGcodeLabel, without Cancel.
+/// Returns once `task` has finished. The window waits behind a dialog labelled SavingGcodeLabel, without Cancel.
 using TaskWait = std::function<void(const std::shared_ptr<kr::progress>& progress, const QFuture<void>& task)>;
 /// The post-processor that the user has chosen, or null.
 using PostChooser = std::function<std::shared_ptr<CPostJavaScript>()>;
 
-inline constexpr char kSavingGcodeLabel[] = "Saving G-code...";
+inline constexpr char SavingGcodeLabel[] = "Saving G-code...";
 
 /// How saving G-code ended. Unless it was written, an earlier file is untouched, and the user is to be shown
 /// `title` and `message`: in an information box for NoPost and PostError, otherwise in a critical one.

@@ -6,30 +6,30 @@
 
 namespace NativeFormat {
 
-inline constexpr int kVersion = 100;
+inline constexpr int Version = 100;
 /// This program's, which a file's `minimum_build_num` is compared with.
-inline constexpr int kBuildNumber = 876;
-inline constexpr int kMinimumBuildNumber = 810;
-inline constexpr int kMinimumRunvelVersion = 565;
+inline constexpr int BuildNumber = 876;
+inline constexpr int MinimumBuildNumber = 810;
+inline constexpr int MinimumRunvelVersion = 565;
 
-inline constexpr char kLayerType[] = "layer";
-inline constexpr char kElementType[] = "element";
-inline constexpr char kGroupType[] = "toolpath_group";
-inline constexpr char kToolpathType[] = "toolpath";
-inline constexpr char kModelType[] = "model";
-inline constexpr char kJsonVersion[] = "J1";
-inline constexpr char kModelVersion[] = "model_2";
-inline constexpr char kModelUuid[] = "MODEL";
+inline constexpr char LayerType[] = "layer";
+inline constexpr char ElementType[] = "element";
+inline constexpr char GroupType[] = "toolpath_group";
+inline constexpr char ToolpathType[] = "toolpath";
+inline constexpr char ModelType[] = "model";
+inline constexpr char JsonVersion[] = "J1";
+inline constexpr char ModelVersion[] = "model_2";
+inline constexpr char ModelUuid[] = "MODEL";
 /// The key of a toolpath's JSON that holds its group's uuid.
-inline constexpr char kGroupKey[] = "toolpath_group";
+inline constexpr char GroupKey[] = "toolpath_group";
 
-inline constexpr char kBackgroundFile[] = "background.png";
-inline constexpr char kNotesFile[] = "notes.txt";
+inline constexpr char BackgroundFile[] = "background.png";
+inline constexpr char NotesFile[] = "notes.txt";
 
-inline constexpr char kActiveLayerParam[] = "active_layer";
-inline constexpr char kVersionParam[] = "version";
-inline constexpr char kMinimumBuildParam[] = "minimum_build_num";
-inline constexpr char kShowNotesParam[] = "show_notes";
+inline constexpr char ActiveLayerParam[] = "active_layer";
+inline constexpr char VersionParam[] = "version";
+inline constexpr char MinimumBuildParam[] = "minimum_build_num";
+inline constexpr char ShowNotesParam[] = "show_notes";
 
 // Each calls `visit` with the key and the field of every parameter of a record, in the order of writing.
 

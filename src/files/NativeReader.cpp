@@ -15,7 +15,7 @@ using namespace NativeFormat;
 
 namespace {
 
-constexpr char kFromNewerVersion[] =
+constexpr char FromNewerVersion[] =
     "This file is from a newer version of Velmora.  Some features may not load correctly.";
 
 /// Everything in a file but its items.
@@ -70,7 +70,7 @@ std::string readFile(db::ApplicationFile& file, const char* name, const char* wh
 QImage readBackgroundImage(db::ApplicationFile& file, QStringList& warnings)
 {
     constexpr char what[] = "background image";
-    const std::string png = readFile(file, kBackgroundFile, what, warnings);
+    const std::string png = readFile(file, BackgroundFile, what, warnings);
     const QImage image = QImage::fromData(QByteArrayView(png), "PNG");
     if (image.isNull() && !png.empty())
         warnings.append(couldNotRead(what));
@@ -80,7 +80,7 @@ QImage readBackgroundImage(db::ApplicationFile& file, QStringList& warnings)
 std::optional<StoredValues> readValues(db::ApplicationFile& file, QStringList& warnings)
 {
     StoredValues values;
-    if (!readParam(file, kActiveLayerParam, values.activeLayerId) || !readParams(file, values.job))
+    if (!readParam(file, ActiveLayerParam, values.activeLayerId) || !readParams(file, values.job))
         return std::nullopt;
 
     file.clearError();
@@ -89,7 +89,7 @@ std::optional<StoredValues> readValues(db::ApplicationFile& file, QStringList& w
     if (!file.error().empty())
         warnings.append("The file is damaged; check its tiling and background settings.");
     values.background.image = readBackgroundImage(file, warnings);
-    values.notes.text = QString::fromUtf8(readFile(file, kNotesFile, "text of the notes", warnings).c_str());
+    values.notes.text = QString::fromUtf8(readFile(file, NotesFile, "text of the notes", warnings).c_str());
 
     const auto expect = [&](const char* key, auto& value) {
         if (!file.getParam(key, value))
@@ -97,11 +97,11 @@ std::optional<StoredValues> readValues(db::ApplicationFile& file, QStringList& w
     };
     int version = 0;
     int minimumBuild = 0;
-    expect(kVersionParam, version);
-    expect(kMinimumBuildParam, minimumBuild);
-    expect(kShowNotesParam, values.notes.show_notes);
-    if (minimumBuild > kBuildNumber)
-        warnings.append(kFromNewerVersion);
+    expect(VersionParam, version);
+    expect(MinimumBuildParam, minimumBuild);
+    expect(ShowNotesParam, values.notes.show_notes);
+    if (minimumBuild > BuildNumber)
+        warnings.append(FromNewerVersion);
     return values;
 }
 
@@ -119,11 +119,11 @@ bool readRelief(vlArtDoc& relief, db::ApplicationFile& file)
 {
     db::ApplicationFile::Item item;
     file.clearError();
-    if (!file.getItem(kModelUuid, item))
+    if (!file.getItem(ModelUuid, item))
         return file.error().empty();
     if (item.data.empty())
         return true;
-    if (item.version != kModelVersion)
+    if (item.version != ModelVersion)
         return false;
     kr::binary_file_reader_compressed stream(std::move(item.data));
     return relief.readModel(stream) && endsIntact(stream);

@@ -18,7 +18,7 @@ namespace {
 
 using Status = SaveResult::Status;
 
-constexpr char kSavedWithoutGcode[] =
+constexpr char SavedWithoutGcode[] =
     "The design and toolpaths were successfully saved but no G-code could be saved to file.  "
     "Please save again once the toolpaths are finished calculating.";
 
@@ -33,7 +33,7 @@ bool writeDatabase(CADDoc* document, ReplacementFile& target, const SaveOptions&
                    const std::shared_ptr<kr::progress>& progress, QString& message)
 try {
     db::ApplicationFile file;
-    file.create(db::Sqlite::kInMemory);
+    file.create(db::Sqlite::InMemory);
     if (!VLD_SaveV2(document, file, options, results, progress, message))
         return false;
 
@@ -75,7 +75,7 @@ SaveResult saveAsV2(const CancellableWait& wait, CADDoc* document, const QString
 
     document->markSaved();
     document->setFileName(path);
-    return {Status::Saved, stillCalculating ? kSavedWithoutGcode : message};
+    return {Status::Saved, stillCalculating ? SavedWithoutGcode : message};
 }
 
 } // namespace DocWriters

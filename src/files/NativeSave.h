@@ -17,18 +17,18 @@ class progress;
 
 namespace DocWriters {
 
-inline constexpr char kSavingFileLabel[] = "Saving File...";
+inline constexpr char SavingFileLabel[] = "Saving File...";
 /// The default of the setting whose value seals the G-code in saved designs.
-inline constexpr char kDefaultGcodePassphrase[] = "velmora-sealed-gcode-entry-1";
+inline constexpr char DefaultGcodePassphrase[] = "velmora-sealed-gcode-entry-1";
 
 /// Returns once `task` has finished, with true when the user cancelled; nothing may edit the design meanwhile.
-/// The window waits behind a dialog labelled kSavingFileLabel, with Cancel.
+/// The window waits behind a dialog labelled SavingFileLabel, with Cancel.
 using CancellableWait = std::function<bool(const std::shared_ptr<kr::progress>& progress, const QFuture<void>& task)>;
 
 struct SaveOptions {
     /// Whether the file carries a sealed copy of the G-code, provided that all toolpaths are calculated.
     bool storeGcode = true;
-    std::string passphrase = kDefaultGcodePassphrase;
+    std::string passphrase = DefaultGcodePassphrase;
 };
 
 struct SaveResult {

@@ -23,9 +23,9 @@ using DocWriters::SvgSelection;
 
 namespace {
 
-constexpr char kStillCalculating[] = "Toolpaths are still calculating.  No G-code was saved in file.";
+constexpr char StillCalculatingText[] = "Toolpaths are still calculating.  No G-code was saved in file.";
 /// Between two batches the save reports its progress, and can be cancelled.
-constexpr qsizetype kElementsPerBatch = 500;
+constexpr qsizetype ElementsPerBatch = 500;
 
 /// Compressing a large relief takes many seconds. This stream accepts nothing more once the save is cancelled.
 class CancellableStream final : public kr::binary_file_writer_compressed {
@@ -64,14 +64,14 @@ private:
 
     const CADDoc& m_document;
     db::ApplicationFile& m_file;
-    QSet<QString> m_usedKeys{kModelUuid};
+    QSet<QString> m_usedKeys{ModelUuid};
 };
 
 void DesignWriter::writeLayers()
 {
     for (const Layer& layer : m_document.layers())
-        m_file.putItem(jsonItem(kLayerType, layer.uuid, layer.name, layerToJson(layer)));
-    m_file.putParam(kActiveLayerParam, m_document.activeLayerId().toStdString());
+        m_file.putItem(jsonItem(LayerType, layer.uuid, layer.name, layerToJson(layer)));
+    m_file.putParam(ActiveLayerParam, m_document.activeLayerId().toStdString());
 }
 
 bool DesignWriter::writeElements(kr::progress& progress)
@@ -80,11 +80,11 @@ bool DesignWriter::writeElements(kr::progress& progress)
     progress.Begin(static_cast<int>(elements.size()));
     m_file.beginTransaction();
     for (qsizetype first = 0; first < elements.size() && progress.SetCount(static_cast<int>(first));
-         first += kElementsPerBatch) {
+         first += ElementsPerBatch) {
         std::vector<db::ApplicationFile::Item> items;
-        for (const DocElementExPtr& element : elements.mid(first, kElementsPerBatch))
+        for (const DocElementExPtr& element : elements.mid(first, ElementsPerBatch))
             items.push_back(
-                jsonItem(kElementType, element->id(), element->geometry()->typeName(), elementToJson(element)));
+                jsonItem(ElementType, element->id(), element->geometry()->typeName(), elementToJson(element)));
         m_file.putItems(items);
     }
     m_file.commitTransaction();
@@ -94,20 +94,20 @@ bool DesignWriter::writeElements(kr::progress& progress)
 void DesignWriter::writeToolpaths()
 {
     for (const ToolpathGroupPtr& group : m_document.toolpathManager()->groups()) {
-        m_file.putItem(jsonItem(kGroupType, group->uuid(), {}, group->toJson()));
+        m_file.putItem(jsonItem(GroupType, group->uuid(), {}, group->toJson()));
         for (const ToolpathPtr& toolpath : group->toolpathList()) {
             QJsonObject json = toolpath->toJson();
-            json[kGroupKey] = group->uuid();
-            m_file.putItem(jsonItem(kToolpathType, toolpath->uuid(), toolpath->typeId(), json));
+            json[GroupKey] = group->uuid();
+            m_file.putItem(jsonItem(ToolpathType, toolpath->uuid(), toolpath->typeId(), json));
         }
     }
 }
 
 void DesignWriter::writeValues()
 {
-    m_file.putParam(kVersionParam, kVersion);
-    m_file.putParam("build_num", kBuildNumber);
-    m_file.putParam(kMinimumBuildParam, kMinimumBuildNumber);
+    m_file.putParam(VersionParam, Version);
+    m_file.putParam("build_num", BuildNumber);
+    m_file.putParam(MinimumBuildParam, MinimumBuildNumber);
     putParams(m_document.documentValues());
     putParams(m_document.tileSettings());
 }
@@ -120,7 +120,7 @@ bool DesignWriter::writeBackground()
     QBuffer png;
     if (!png.open(QIODevice::WriteOnly) || !background.image.save(&png, "PNG"))
         return false;
-    m_file.putFile(kBackgroundFile, png.data().toStdString());
+    m_file.putFile(BackgroundFile, png.data().toStdString());
     return true;
 }
 
@@ -132,15 +132,15 @@ bool DesignWriter::writeRelief(const kr::progress& progress)
     std::string bytes = std::move(stream.Data());
     if (!stream.is_open())
         return false;
-    m_file.putItem({kModelUuid, kModelType, kModelVersion, std::move(bytes), {}});
+    m_file.putItem({ModelUuid, ModelType, ModelVersion, std::move(bytes), {}});
     return true;
 }
 
 void DesignWriter::writeNotes()
 {
-    m_file.putFile(kNotesFile, m_document.notes().toStdString());
-    m_file.putParam(kShowNotesParam, m_document.showNotes());
-    m_file.putFile("debug.txt", fmt::format("OS: Windows\nVL Build: {}\n", kBuildNumber));
+    m_file.putFile(NotesFile, m_document.notes().toStdString());
+    m_file.putParam(ShowNotesParam, m_document.showNotes());
+    m_file.putFile("debug.txt", fmt::format("OS: Windows\nVL Build: {}\n", BuildNumber));
 }
 
 template <typename Record>
@@ -160,7 +160,7 @@ db::ApplicationFile::Item DesignWriter::jsonItem(const char* type, const QString
     // Should two things share an id, the second must not take the place of the first in the file.
     const QString key = m_usedKeys.contains(id) ? newUuidString() : id;
     m_usedKeys.insert(key);
-    return {key.toStdString(), type, kJsonVersion, QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString(),
+    return {key.toStdString(), type, JsonVersion, QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString(),
             name.toStdString()};
 }
 
@@ -245,7 +245,7 @@ bool VLD_SaveV2(CADDoc* document, db::ApplicationFile& file, const DocWriters::S
     });
 
     file.putParam("num_toolpaths", toolpathCount);
-    file.putParam("minimum_runvel_version", kMinimumRunvelVersion);
+    file.putParam("minimum_runvel_version", MinimumRunvelVersion);
     message = writeDesign(document, file, *documentProgress, *reliefProgress);
     if (!message.isEmpty() || progress->Killed())
         return false;
@@ -258,7 +258,7 @@ bool VLD_SaveV2(CADDoc* document, db::ApplicationFile& file, const DocWriters::S
     message = QString::fromStdString(file.error());
     if (!message.isEmpty() || progress->Killed())
         return false;
-    message = stillCalculating ? kStillCalculating : sealed.error;
+    message = stillCalculating ? StillCalculatingText : sealed.error;
     progress->Finish();
     return true;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kDotsPerInch = 96.0f;
+constexpr float DotsPerInch = 96.0f;
 
 /// SVG fits a view box into the page without distorting it, unless told otherwise; NanoSVG does so only when told.
 /// These are the attributes that tell it, for the given opening tag.
@@ -41,7 +41,7 @@ ParsedSvg parseSvg(QByteArray text, const char* units)
 {
     keepProportions(text);
     // The parser writes into its input.
-    ParsedSvg image(nsvgParse(text.data(), units, kDotsPerInch), nsvgDelete);
+    ParsedSvg image(nsvgParse(text.data(), units, DotsPerInch), nsvgDelete);
     if (!image)
         reportUnreadableSvg();
     return image;

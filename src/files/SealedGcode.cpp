@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "VLV1";
-constexpr std::size_t kNonceOffset = kMagic.size();
-constexpr std::size_t kTagOffset = kNonceOffset + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
-constexpr std::size_t kHeaderSize = kTagOffset + crypto_aead_xchacha20poly1305_ietf_ABYTES;
-constexpr uInt kWindowSize = 32768;
+constexpr std::string_view Magic = "VLV1";
+constexpr std::size_t NonceOffset = Magic.size();
+constexpr std::size_t TagOffset = NonceOffset + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr std::size_t HeaderSize = TagOffset + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+constexpr uInt WindowSize = 32768;
 
 } // namespace
 
@@ -34,14 +34,14 @@ bool deflateString(std::string_view input, std::string& output, const std::share
     stream.next_in = reinterpret_cast<const Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
 
-    progress->Begin(static_cast<int>(input.size() / kWindowSize));
-    std::array<char, kWindowSize> window;
+    progress->Begin(static_cast<int>(input.size() / WindowSize));
+    std::array<char, WindowSize> window;
     int code = Z_OK;
-    while (code == Z_OK && progress->SetCount(static_cast<int>(stream.total_in / kWindowSize))) {
+    while (code == Z_OK && progress->SetCount(static_cast<int>(stream.total_in / WindowSize))) {
         stream.next_out = reinterpret_cast<Bytef*>(window.data());
-        stream.avail_out = kWindowSize;
+        stream.avail_out = WindowSize;
         code = deflate(&stream, Z_FINISH);
-        output.append(window.data(), kWindowSize - stream.avail_out);
+        output.append(window.data(), WindowSize - stream.avail_out);
     }
 
     if (code != Z_STREAM_END) {
@@ -58,17 +58,17 @@ std::string sealGcode(std::string_view gcode, std::string_view passphrase,
     std::string entry;
     if (sodium_init() < 0 || !deflateString(gcode, entry, progress))
         return {};
-    entry.insert(0, kHeaderSize, '\0');
-    entry.replace(0, kMagic.size(), kMagic);
+    entry.insert(0, HeaderSize, '\0');
+    entry.replace(0, Magic.size(), Magic);
 
     auto* bytes = reinterpret_cast<unsigned char*>(entry.data());
-    randombytes_buf(bytes + kNonceOffset, kTagOffset - kNonceOffset);
+    randombytes_buf(bytes + NonceOffset, TagOffset - NonceOffset);
 
     kr::Sha256::Digest key;
     kr::Sha256Bytes(passphrase, key);
-    crypto_aead_xchacha20poly1305_ietf_encrypt_detached(bytes + kHeaderSize, bytes + kTagOffset, nullptr,
-                                                        bytes + kHeaderSize, entry.size() - kHeaderSize, nullptr, 0,
-                                                        nullptr, bytes + kNonceOffset, key.data());
+    crypto_aead_xchacha20poly1305_ietf_encrypt_detached(bytes + HeaderSize, bytes + TagOffset, nullptr,
+                                                        bytes + HeaderSize, entry.size() - HeaderSize, nullptr, 0,
+                                                        nullptr, bytes + NonceOffset, key.data());
     sodium_memzero(key.data(), key.size());
     return entry;
 }

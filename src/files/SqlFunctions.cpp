@@ -13,12 +13,12 @@
 namespace db {
 namespace {
 
-constexpr int kBitsPerPrefixByte = 7;
-constexpr int kLongestPrefix = 5;
-constexpr unsigned kPrefixValueMask = 0x7F;
-constexpr unsigned kLastPrefixByte = 0x80;
+constexpr int BitsPerPrefixByte = 7;
+constexpr int LongestPrefix = 5;
+constexpr unsigned PrefixValueMask = 0x7F;
+constexpr unsigned LastPrefixByte = 0x80;
 /// Deflate cannot shrink anything by more than this factor.
-constexpr std::int64_t kBestDeflateRatio = 1032;
+constexpr std::int64_t BestDeflateRatio = 1032;
 
 std::string_view bytesOf(sqlite3_value* value)
 {
@@ -46,7 +46,7 @@ std::optional<std::string> deflated(std::string_view bytes)
 std::optional<std::string> inflated(sqlite3_context* context, std::string_view stream, std::int64_t recordedSize)
 {
     const int longestValue = sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LENGTH, -1);
-    if (recordedSize < 0 || recordedSize > longestValue || recordedSize > kBestDeflateRatio * std::ssize(stream))
+    if (recordedSize < 0 || recordedSize > longestValue || recordedSize > BestDeflateRatio * std::ssize(stream))
         return std::nullopt;
 
     uLongf size = recordedSize;
@@ -60,20 +60,20 @@ std::optional<std::string> inflated(sqlite3_context* context, std::string_view s
 
 std::string sizePrefix(std::size_t size)
 {
-    std::string prefix(1, static_cast<char>((size & kPrefixValueMask) | kLastPrefixByte));
-    while ((size >>= kBitsPerPrefixByte) != 0)
-        prefix.insert(prefix.begin(), static_cast<char>(size & kPrefixValueMask));
+    std::string prefix(1, static_cast<char>((size & PrefixValueMask) | LastPrefixByte));
+    while ((size >>= BitsPerPrefixByte) != 0)
+        prefix.insert(prefix.begin(), static_cast<char>(size & PrefixValueMask));
     return prefix;
 }
 
 std::int64_t takeSizePrefix(std::string_view& bytes)
 {
     std::int64_t size = 0;
-    for (int i = 0; i < kLongestPrefix && !bytes.empty(); ++i) {
+    for (int i = 0; i < LongestPrefix && !bytes.empty(); ++i) {
         const unsigned byte = static_cast<unsigned char>(bytes.front());
         bytes.remove_prefix(1);
-        size = (size << kBitsPerPrefixByte) | (byte & kPrefixValueMask);
-        if (byte & kLastPrefixByte)
+        size = (size << BitsPerPrefixByte) | (byte & PrefixValueMask);
+        if (byte & LastPrefixByte)
             break;
     }
     return size;

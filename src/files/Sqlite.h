@@ -16,7 +16,7 @@ public:
     enum class Access { ReadOnly, ReadWriteCreate };
 
     /// The path of a database that exists only as long as its connection.
-    static constexpr char kInMemory[] = ":memory:";
+    static constexpr char InMemory[] = ":memory:";
 
     /// The path is UTF-8. Never null: ask isOpen().
     static std::shared_ptr<Sqlite> open(const std::string& path, Access access);

@@ -17,18 +17,18 @@ namespace {
 
 using Item = db::ApplicationFile::Item;
 
-constexpr qsizetype kMostNamesListed = 10;
-constexpr qsizetype kLongestName = 60;
+constexpr qsizetype MostNamesListed = 10;
+constexpr qsizetype LongestName = 60;
 
 /// Counts skipped items by name, for a warning that stays short however many there are.
 class SkippedItems {
 public:
-    void add(const QString& name) { ++m_counts[name.isEmpty() ? "unnamed" : name.left(kLongestName)]; }
+    void add(const QString& name) { ++m_counts[name.isEmpty() ? "unnamed" : name.left(LongestName)]; }
 
     void report(const QString& what, QStringList& warnings) const
     {
         QStringList names;
-        for (auto entry = m_counts.begin(); entry != m_counts.end() && names.size() < kMostNamesListed; ++entry)
+        for (auto entry = m_counts.begin(); entry != m_counts.end() && names.size() < MostNamesListed; ++entry)
             names.append(*entry == 1 ? entry.key() : entry.key() + QStringLiteral(" (%1)").arg(*entry));
         if (m_counts.size() > names.size())
             names.append("...");
@@ -59,7 +59,7 @@ void readItems(db::ApplicationFile& file, const char* type, const QString& plura
 
 void reportUnknownTypes(db::ApplicationFile& file, QStringList& warnings)
 {
-    constexpr std::string_view known[] = {kLayerType, kElementType, kGroupType, kToolpathType, kModelType};
+    constexpr std::string_view known[] = {LayerType, ElementType, GroupType, ToolpathType, ModelType};
     SkippedItems skipped;
     for (const std::string& type : file.itemTypes()) {
         if (std::ranges::find(known, type) == std::end(known))
@@ -86,7 +86,7 @@ std::vector<Layer> readLayers(db::ApplicationFile& file, QStringList& warnings)
 {
     std::vector<Layer> layers;
     UniqueIds ids;
-    readItems(file, kLayerType, "layers", warnings, [&](const Item&, const QJsonObject& json) {
+    readItems(file, LayerType, "layers", warnings, [&](const Item&, const QJsonObject& json) {
         Layer layer;
         if (!layerFromJson(json, layer) || !ids.claim(layer.uuid))
             return false;
@@ -99,7 +99,7 @@ std::vector<Layer> readLayers(db::ApplicationFile& file, QStringList& warnings)
 ElementList readElements(db::ApplicationFile& file, QStringList& warnings)
 {
     ElementList elements;
-    readItems(file, kElementType, "elements", warnings, [&](const Item& item, const QJsonObject& json) {
+    readItems(file, ElementType, "elements", warnings, [&](const Item& item, const QJsonObject& json) {
         const DocElementExPtr element =
             elementFromJson(json, geometryFromJson(QString::fromStdString(item.name), json));
         if (element)
@@ -113,7 +113,7 @@ ToolpathGroupList readGroups(ToolpathDocument* document, db::ApplicationFile& fi
 {
     ToolpathGroupList groups;
     UniqueIds ids;
-    readItems(file, kGroupType, "toolpath groups", warnings, [&](const Item&, const QJsonObject& json) {
+    readItems(file, GroupType, "toolpath groups", warnings, [&](const Item&, const QJsonObject& json) {
         const ToolpathGroupPtr group = ToolpathGroup::create(document);
         if (!group->fromJson(json) || !ids.claim(group->uuid()))
             return false;
@@ -121,8 +121,8 @@ ToolpathGroupList readGroups(ToolpathDocument* document, db::ApplicationFile& fi
         return true;
     });
 
-    readItems(file, kToolpathType, "toolpaths", warnings, [&](const Item& item, const QJsonObject& json) {
-        const auto group = std::ranges::find(groups, json[kGroupKey].toString(), &ToolpathGroup::uuid);
+    readItems(file, ToolpathType, "toolpaths", warnings, [&](const Item& item, const QJsonObject& json) {
+        const auto group = std::ranges::find(groups, json[GroupKey].toString(), &ToolpathGroup::uuid);
         const auto toolpath =
             createToolpath(document, QString::fromStdString(item.name), QString::fromStdString(item.uuid));
         if (group == groups.end() || !toolpath || !toolpath->fromJson(json) || !ids.claim(toolpath->uuid()))

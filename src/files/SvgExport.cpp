@@ -9,7 +9,7 @@
 namespace DocWriters {
 namespace {
 
-constexpr double kPixelsPerMillimetre = 96.0 / kr::MillimetresPerInch;
+constexpr double PixelsPerMillimetre = 96.0 / kr::MillimetresPerInch;
 
 bool isExported(const CADDoc& document, const DocElementExPtr& element, SvgSelection selection)
 {
@@ -27,7 +27,7 @@ bool isExported(const CADDoc& document, const DocElementExPtr& element, SvgSelec
 QString opening(const QRectF& canvas)
 {
     // A negative size is no valid SVG, and NanoSVG would mirror the drawing by it.
-    const auto pixels = [](double millimetres) { return std::max(0.0, millimetres) * kPixelsPerMillimetre; };
+    const auto pixels = [](double millimetres) { return std::max(0.0, millimetres) * PixelsPerMillimetre; };
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
                "<svg  version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1px\" height=\"%2px\">\n")
@@ -41,7 +41,7 @@ QString svgText(const CADDoc* document, SvgSelection selection, int* count)
 {
     const ElementList elements = document->elements();
     const QRectF canvas = elementsBoundingRect(elements);
-    QTransform toPixels = QTransform::fromScale(kPixelsPerMillimetre, -kPixelsPerMillimetre);
+    QTransform toPixels = QTransform::fromScale(PixelsPerMillimetre, -PixelsPerMillimetre);
     toPixels.translate(0.0, -canvas.bottom());
 
     QString text = opening(canvas);

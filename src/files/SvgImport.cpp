@@ -17,9 +17,9 @@
 namespace {
 
 /// Points nearer to each other than this coincide.
-constexpr double kTolerance = 0.0025f;
+constexpr double Tolerance = 0.0025f;
 /// A drawing smaller than this, in millimetres, is taken to be in inches.
-constexpr double kInchThreshold = 1.0;
+constexpr double InchThreshold = 1.0;
 
 QStringList embeddedImages(const QString& svg)
 {
@@ -47,7 +47,7 @@ CubicBezier segmentAt(const NSVGpath& source, int first)
 
 bool coincide(const Point2d& a, const Point2d& b)
 {
-    return std::abs(a.x - b.x) < kTolerance && std::abs(a.y - b.y) < kTolerance;
+    return std::abs(a.x - b.x) < Tolerance && std::abs(a.y - b.y) < Tolerance;
 }
 
 void appendSegment(path& outline, const CubicBezier& curve)
@@ -95,12 +95,12 @@ ElementList toElements(const NSVGimage& image, int& skippedPaths)
             bounds.Include(min).Include(max);
     });
 
-    const double factor = std::max(bounds.Width(), bounds.Height()) < kInchThreshold ? kr::MillimetresPerInch : 1.0;
+    const double factor = std::max(bounds.Width(), bounds.Height()) < InchThreshold ? kr::MillimetresPerInch : 1.0;
     const QTransform toDesign(factor, 0.0, 0.0, -factor, 0.0, factor * bounds.max.y);
     ElementList elements;
     for (path& outline : outlines) {
         outline.transform(toDesign);
-        outline.closeIfEndsMeet(kTolerance);
+        outline.closeIfEndsMeet(Tolerance);
         outline.updateSmooth();
         elements.append(DocLoaders::elementFromPath(outline));
     }

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr unsigned kOpaqueBlack = 0xFF000000;
+constexpr unsigned OpaqueBlack = 0xFF000000;
 /// Beyond this, in pixels, the single-precision points of the rasteriser no longer tell whole pixels apart.
-constexpr double kLargestCoordinate = 1 << 24;
+constexpr double LargestCoordinate = 1 << 24;
 
 /// The box of all points, control points too, cut to whole pixels. Invalid when a point is out of range.
 Bounds2d geometryBox(const NSVGimage& image)
@@ -26,7 +26,7 @@ Bounds2d geometryBox(const NSVGimage& image)
     forEachSvgPath(image, [&](const NSVGpath& each) {
         for (int i = 0; i < each.npts; ++i) {
             const Point2d point(std::trunc(each.pts[2 * i]), std::trunc(each.pts[2 * i + 1]));
-            inRange = inRange && std::abs(point.x) < kLargestCoordinate && std::abs(point.y) < kLargestCoordinate;
+            inRange = inRange && std::abs(point.x) < LargestCoordinate && std::abs(point.y) < LargestCoordinate;
             box.Include(point);
         }
     });
@@ -39,7 +39,7 @@ void restyleAsOutlines(NSVGimage& image, double strokeWidth)
         if (paint.type == NSVG_PAINT_LINEAR_GRADIENT || paint.type == NSVG_PAINT_RADIAL_GRADIENT)
             std::free(paint.gradient);
         paint.type = type;
-        paint.color = kOpaqueBlack;
+        paint.color = OpaqueBlack;
     };
     for (NSVGshape* shape = image.shapes; shape; shape = shape->next) {
         setPaint(shape->stroke, NSVG_PAINT_COLOR);

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::size_t kLargestEntry = std::size_t{512} << 20;
-constexpr std::size_t kChunkSize = 32768;
+constexpr std::size_t LargestEntry = std::size_t{512} << 20;
+constexpr std::size_t ChunkSize = 32768;
 
 } // namespace
 
@@ -33,9 +33,9 @@ bool ZipReader::extract(const std::string& name, std::string& bytes)
 
     // Reading to the very end is what makes libzip verify the checksum.
     std::string content;
-    std::array<char, kChunkSize> chunk;
+    std::array<char, ChunkSize> chunk;
     while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
-        if (count < 0 || content.size() > kLargestEntry)
+        if (count < 0 || content.size() > LargestEntry)
             return false;
         content.append(chunk.data(), count);
     }

@@ -20,12 +20,12 @@
 
 namespace {
 
-constexpr double kThumbnailLineWidth = 1.0;
-constexpr int kThumbnailMargin = 16;
-constexpr double kSlowMilliseconds = 2000.0;
-constexpr qint32 kContentSeed = 0;
-constexpr QLatin1String kDatabasePrefix("DB:");
-constexpr QLatin1String kSvgSuffix(".svg");
+constexpr double ThumbnailLineWidth = 1.0;
+constexpr int ThumbnailMargin = 16;
+constexpr double SlowMilliseconds = 2000.0;
+constexpr qint32 ContentSeed = 0;
+constexpr QLatin1String DatabasePrefix("DB:");
+constexpr QLatin1String SvgSuffix(".svg");
 
 QString seededHash(qint32 seed, const QByteArray& content)
 {
@@ -78,12 +78,12 @@ bool isPathComponent(const QString& name)
 /// "star.svg" or, where that is taken, "star_0303.svg" with today's date, then "star_0303_2.svg" and so on.
 QString unusedPath(const QString& folder, QString fileName)
 {
-    if (!fileName.endsWith(kSvgSuffix, Qt::CaseInsensitive))
-        fileName += kSvgSuffix;
+    if (!fileName.endsWith(SvgSuffix, Qt::CaseInsensitive))
+        fileName += SvgSuffix;
     QString path = folder + '/' + fileName;
-    const QString dated = path.chopped(kSvgSuffix.size()) + '_' + QDate::currentDate().toString("MMdd");
+    const QString dated = path.chopped(SvgSuffix.size()) + '_' + QDate::currentDate().toString("MMdd");
     for (int attempt = 1; QFileInfo::exists(path); ++attempt)
-        path = (attempt == 1 ? dated : dated + '_' + QString::number(attempt)) + kSvgSuffix;
+        path = (attempt == 1 ? dated : dated + '_' + QString::number(attempt)) + SvgSuffix;
     return path;
 }
 
@@ -105,7 +105,7 @@ void Library::indexDatabase(std::shared_ptr<db::Sqlite> database, const Progress
         const kr::Stopwatch one;
         progress(++visited, total);
         indexRow(QString::fromStdString(rows->getText(0)), QByteArray::fromStdString(rows->getText(1)));
-        if (const double took = one.Milliseconds(); took > kSlowMilliseconds)
+        if (const double took = one.Milliseconds(); took > SlowMilliseconds)
             kr::LogWarn(fmt::format("Library: element {} of {} took {:.0f} mS to index", visited, total, took));
     }
     kr::LogInfo(fmt::format("Library: indexed {} database elements in {:.0f} mS", visited, whole.Milliseconds()));
@@ -117,7 +117,7 @@ void Library::indexRow(const QString& rowName, const QByteArray& svg)
     LibraryObject object;
     if (path.count('/') != 1 || !objectFromPath({}, path, object))
         return;
-    object.source = kDatabasePrefix + rowName;
+    object.source = DatabasePrefix + rowName;
     addDrawing(object, svg);
 }
 
@@ -137,7 +137,7 @@ void Library::indexFolder(const QString& folder, const Progress& progress)
         const kr::Stopwatch one;
         progress(i, total);
         indexFile(entries[i]);
-        if (const double took = one.Milliseconds(); took > kSlowMilliseconds)
+        if (const double took = one.Milliseconds(); took > SlowMilliseconds)
             kr::LogWarn(fmt::format("Library: {} took {:.0f} mS to index", entries[i].toStdString(), took));
     }
     sortObjects();
@@ -157,8 +157,8 @@ void Library::indexFile(const QString& path)
 
 void Library::addDrawing(LibraryObject object, const QByteArray& svg)
 {
-    object.thumbnailHash = seededHash(kThumbnailSize, svg);
-    object.contentHash = seededHash(kContentSeed, svg);
+    object.thumbnailHash = seededHash(ThumbnailPixels, svg);
+    object.contentHash = seededHash(ContentSeed, svg);
     ensureThumbnail(object.thumbnailHash, svg);
     addObject(std::move(object));
 }
@@ -167,8 +167,7 @@ void Library::ensureThumbnail(const QString& key, const QByteArray& svg) const
 {
     if (QFileInfo::exists(thumbnailPath(key)))
         return;
-    const QImage image =
-        rasterizeSvgText(QString::fromUtf8(svg), kThumbnailSize, kThumbnailLineWidth, kThumbnailMargin);
+    const QImage image = rasterizeSvgText(QString::fromUtf8(svg), ThumbnailPixels, ThumbnailLineWidth, ThumbnailMargin);
     // Written whole or not at all, since a thumbnail that exists is never made again.
     if (QBuffer png; !image.isNull() && image.save(&png, "PNG"))
         writeFile(thumbnailPath(key), png.data());
@@ -180,7 +179,7 @@ bool Library::addSvg(const QString& svg, const QString& category, const QString&
         return false;
 
     const QByteArray content = svg.toUtf8();
-    if (contains(category, seededHash(kContentSeed, content)))
+    if (contains(category, seededHash(ContentSeed, content)))
         return true;
 
     const QString path = unusedPath(QDir(m_userFolder).filePath(category), fileName.trimmed());
@@ -236,8 +235,8 @@ QString Library::svgText(int index) const
 {
     const std::lock_guard lock(m_mutex);
     const QString& source = m_objects[index].source;
-    if (source.startsWith(kDatabasePrefix) && m_database)
-        return readRow(*m_database, source.mid(kDatabasePrefix.size()));
+    if (source.startsWith(DatabasePrefix) && m_database)
+        return readRow(*m_database, source.mid(DatabasePrefix.size()));
     if (const QStringList parts = source.split('?'); parts.size() == 2 && source.contains(".zip?", Qt::CaseInsensitive))
         return readZipEntry(parts[0], parts[1]);
     return QString::fromUtf8(readFile(source).value_or(QByteArray()));

@@ -26,7 +26,7 @@ public:
     using Progress = std::function<void(int done, int total)>;
 
     /// In pixels, both ways.
-    static constexpr int kThumbnailSize = 250;
+    static constexpr int ThumbnailPixels = 250;
 
     explicit Library(QString cacheFolder);
 

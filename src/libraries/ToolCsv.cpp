@@ -10,15 +10,15 @@
 namespace {
 
 // What a row means by an empty cell, in its own units.
-constexpr int kDefaultNumber = 10;
-constexpr double kDefaultSize = 0.125;
-constexpr double kDefaultIncludedAngle = 2.0;
-constexpr int kDefaultFlutes = 2;
-constexpr double kDefaultRate = 100.0;
-constexpr int kDefaultRpm = 10000;
-constexpr double kDefaultDepth = 1.0;
-constexpr double kDefaultAllowance = 1.0;
-constexpr double kDefaultStepover = 20.0;
+constexpr int DefaultNumber = 10;
+constexpr double DefaultSize = 0.125;
+constexpr double DefaultIncludedAngle = 2.0;
+constexpr int DefaultFlutes = 2;
+constexpr double DefaultRate = 100.0;
+constexpr int DefaultRpm = 10000;
+constexpr double DefaultDepth = 1.0;
+constexpr double DefaultAllowance = 1.0;
+constexpr double DefaultStepover = 20.0;
 
 vlTool::Type typeNamed(const std::string& word)
 {
@@ -75,7 +75,7 @@ bool isToolStoreUrl(const QString& url)
 {
     const QUrl parsed(url, QUrl::StrictMode);
     return parsed.isValid() && (parsed.scheme() == "https" || parsed.scheme() == "http") &&
-           parsed.host() == kToolStoreHost;
+           parsed.host() == ToolStoreHost;
 }
 
 ToolCsvRow::ToolCsvRow(const CsvRecord& header, const CsvRecord& record)
@@ -121,7 +121,7 @@ double ToolCsvRow::millimetres(const char* column, double fallback) const
 
 void ToolCsvRow::readIdentity(vlTool& tool) const
 {
-    tool.setNumber(integer("number", kDefaultNumber));
+    tool.setNumber(integer("number", DefaultNumber));
     tool.setName(text("name"));
     tool.setModel(text("model"));
     tool.setVendor(text("vendor"));
@@ -133,25 +133,25 @@ void ToolCsvRow::readIdentity(vlTool& tool) const
 void ToolCsvRow::readShape(vlTool& tool) const
 {
     tool.setType(typeNamed(cell("type")));
-    tool.setDiameter(millimetres("diameter", kDefaultSize));
+    tool.setDiameter(millimetres("diameter", DefaultSize));
     tool.setCornerRadius(tool.type() == vlTool::Type::BallMill ? tool.diameter() / 2.0
-                                                               : millimetres("cornerradius", kDefaultSize));
-    tool.setLength(millimetres("flutelength", kDefaultSize));
-    tool.setOverallLength(millimetres("stickout", kDefaultSize));
-    tool.setFlutes(integer("numflutes", kDefaultFlutes));
-    tool.setAngle(real("angle", kDefaultIncludedAngle) / 2.0);
+                                                               : millimetres("cornerradius", DefaultSize));
+    tool.setLength(millimetres("flutelength", DefaultSize));
+    tool.setOverallLength(millimetres("stickout", DefaultSize));
+    tool.setFlutes(integer("numflutes", DefaultFlutes));
+    tool.setAngle(real("angle", DefaultIncludedAngle) / 2.0);
 }
 
 void ToolCsvRow::readFeeds(vlTool& tool) const
 {
-    tool.setSlotDepth(millimetres("depth", kDefaultDepth));
-    tool.setSlotFeedrate(millimetres("feedrate", kDefaultRate));
-    tool.setSlotRpm(integer("rpm", kDefaultRpm));
-    tool.setPlungeRate(millimetres("plungerate", kDefaultRate));
-    tool.setFinishAllowance(millimetres("finishallowance", kDefaultAllowance));
-    tool.setSurfacingFeedrate(millimetres("3dfeedrate", real("feedrate", kDefaultRate)));
+    tool.setSlotDepth(millimetres("depth", DefaultDepth));
+    tool.setSlotFeedrate(millimetres("feedrate", DefaultRate));
+    tool.setSlotRpm(integer("rpm", DefaultRpm));
+    tool.setPlungeRate(millimetres("plungerate", DefaultRate));
+    tool.setFinishAllowance(millimetres("finishallowance", DefaultAllowance));
+    tool.setSurfacingFeedrate(millimetres("3dfeedrate", real("feedrate", DefaultRate)));
     tool.setSurfacingRpm(integer("3drpm", tool.slotRpm()));
-    tool.setSurfacingStepover(real("3dstepover", kDefaultStepover));
+    tool.setSurfacingStepover(real("3dstepover", DefaultStepover));
 }
 
 QString toolCsvLine(const vlTool* tool)

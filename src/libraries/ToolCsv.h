@@ -10,7 +10,7 @@
 class vlTool;
 
 /// Links in a library are followed only to this host.
-inline constexpr char kToolStoreHost[] = "store.brantle.example";
+inline constexpr char ToolStoreHost[] = "store.brantle.example";
 bool isToolStoreUrl(const QString& url);
 
 /// The trimmed cells of one record, by the names of their columns. A missing column reads as an empty cell.

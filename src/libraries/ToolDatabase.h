@@ -2,7 +2,7 @@
 
 #include "libraries/ToolLibrary2.h"
 
-inline constexpr char kBuiltinToolsFolder[] = ":/r/resources/tools/";
+inline constexpr char BuiltinToolsFolder[] = ":/r/resources/tools/";
 
 /// All tool libraries, in the order in which they were loaded or made.
 class ToolDatabase : public QList<std::shared_ptr<ToolLibrary2>> {

@@ -8,33 +8,33 @@
 
 namespace {
 
-constexpr double kSecondsPerMinute = 60.0;
+constexpr double SecondsPerMinute = 60.0;
 
 } // namespace
 
 double CCalcTimeOutput::GetFeedTime()
 {
     planner.Flush();
-    const double minutes = planner.TotalTime() / kSecondsPerMinute;
+    const double minutes = planner.TotalTime() / SecondsPerMinute;
     kr::LogInfo(fmt::format("CCalcTimeOutput::GetFeedTime Planner {} Simple {}", minutes, simpleTime));
     return minutes;
 }
 
 void CCalcTimeOutput::Retract()
 {
-    constexpr float kSlowestRetract = 1.0f;
-    const float rate = std::max(kSlowestRetract, static_cast<float>(feedRate / kSecondsPerMinute));
+    constexpr float SlowestRetract = 1.0f;
+    const float rate = std::max(SlowestRetract, static_cast<float>(feedRate / SecondsPerMinute));
     feed(Point(position.XY(), retractHeight), feedRate, rate);
 }
 
 void CCalcTimeOutput::Plunge(double z)
 {
-    feed(Point(position.XY(), z), plungeRate, plungeRate / kSecondsPerMinute);
+    feed(Point(position.XY(), z), plungeRate, plungeRate / SecondsPerMinute);
 }
 
 void CCalcTimeOutput::Linear(const Point& to)
 {
-    feed(to, feedRate, feedRate / kSecondsPerMinute);
+    feed(to, feedRate, feedRate / SecondsPerMinute);
 }
 
 void CCalcTimeOutput::ArcXY(const Point& centre, const Point& start, const Point& end, bool counterClockwise)

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr std::size_t kReservedCharacters = 1'000'000;
+constexpr std::size_t ReservedCharacters = 1'000'000;
 /// In machine coordinates, whose zero is the top of the travel.
-constexpr double kSafeMachineZ = -5.0;
-constexpr int kRapidMode = 0;
-constexpr int kFeedMode = 1;
+constexpr double SafeMachineZ = -5.0;
+constexpr int RapidMode = 0;
+constexpr int FeedMode = 1;
 
 } // namespace
 
@@ -27,7 +27,7 @@ std::shared_ptr<CPostBrantle> makeBuiltinPost(int outputUnits)
 void CPostBrantle::Begin()
 {
     PostProcessor::Begin();
-    program.reserve(kReservedCharacters);
+    program.reserve(ReservedCharacters);
 }
 
 bool CPostBrantle::Finish()
@@ -177,7 +177,7 @@ void CPostBrantle::MoveToSafeZ()
     if (atSafeHeight)
         return;
     writeComment("Move to safe Z to avoid workholding");
-    writeLine("G53G0Z" + FormatFixed(kSafeMachineZ / outputUnit(), 3));
+    writeLine("G53G0Z" + FormatFixed(SafeMachineZ / outputUnit(), 3));
     wordZ.forget();
     wordG.forget();
     atSafeHeight = true;
@@ -196,7 +196,7 @@ void CPostBrantle::rapidXY(const Point& to)
 {
     position = Point(to.XY(), position.z);
     if (const std::string axes = takeXY(to); !axes.empty())
-        writeLine(wordG.take(kRapidMode) + axes);
+        writeLine(wordG.take(RapidMode) + axes);
     wordZ.forget();
 }
 
@@ -205,7 +205,7 @@ void CPostBrantle::rapid(const Point& to)
     position = to;
     preposition(to, "PREPOSITION BEFORE RAPID PLUNGE");
     if (const std::string axes = takeXYZ(to); !axes.empty())
-        writeLine(wordG.take(kRapidMode) + axes);
+        writeLine(wordG.take(RapidMode) + axes);
 }
 
 void CPostBrantle::linear(const Point& to)
@@ -218,7 +218,7 @@ void CPostBrantle::linear(const Point& to)
 void CPostBrantle::writeFeed(const std::string& axes, double rate)
 {
     if (!axes.empty())
-        writeLine(wordG.take(kFeedMode) + axes + wordF.take(rate));
+        writeLine(wordG.take(FeedMode) + axes + wordF.take(rate));
 }
 
 void CPostBrantle::writeLine(std::string_view line)

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr QLatin1String kReadyState("INIT");
-constexpr QLatin1String kStatePrefix("STATE: ");
-constexpr int kOldestAge = 5;
-constexpr int kTempFileNames = 10'000;
+constexpr QLatin1String ReadyState("INIT");
+constexpr QLatin1String StatePrefix("STATE: ");
+constexpr int OldestAge = 5;
+constexpr int TempFileNames = 10'000;
 
 RemoteMachine parseAnnouncement(const QNetworkDatagram& datagram)
 {
@@ -93,8 +93,8 @@ bool IPCClient::isConnected() const
 
 bool IPCClient::canSend() const
 {
-    return m_localState == kReadyState ||
-           std::ranges::any_of(m_machines, [](const RemoteMachine& machine) { return machine.state == kReadyState; });
+    return m_localState == ReadyState ||
+           std::ranges::any_of(m_machines, [](const RemoteMachine& machine) { return machine.state == ReadyState; });
 }
 
 QString IPCClient::tempFolder()
@@ -109,7 +109,7 @@ QString IPCClient::getTempFilename()
     const QString folder = tempFolder();
     if (folder.isEmpty())
         return {};
-    for (int i = 0; i < kTempFileNames; ++i) {
+    for (int i = 0; i < TempFileNames; ++i) {
         QFile file(folder + QString("/tmp_gcode_%1.nc").arg(i));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return file.fileName();
@@ -162,7 +162,7 @@ void IPCClient::onTimer()
 
     for (RemoteMachine& machine : m_machines)
         ++machine.age;
-    m_machines.removeIf([](const RemoteMachine& machine) { return machine.age > kOldestAge; });
+    m_machines.removeIf([](const RemoteMachine& machine) { return machine.age > OldestAge; });
 
     if (canSend() != m_announcedCanSend)
         announce();
@@ -185,8 +185,8 @@ void IPCClient::readyRead()
     while (m_stateSocket->canReadLine()) {
         const QString line = QString::fromUtf8(m_stateSocket->readLine()).remove('\r').remove('\n');
         qDebug() << "IPC Read Ready: " << line;
-        if (line.startsWith(kStatePrefix)) {
-            const QString state = line.mid(kStatePrefix.size());
+        if (line.startsWith(StatePrefix)) {
+            const QString state = line.mid(StatePrefix.size());
             qDebug() << "IPC State Change: " << state;
             setLocalState(state);
         }

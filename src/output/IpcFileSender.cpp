@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr char kCannotConnect[] = "Couldn't connect to Runvel";
+constexpr char CannotConnect[] = "Couldn't connect to Runvel";
 
 /// A line feed in the name would end the request's first line, and turn the rest of the name into G-code.
 QString withoutControlCharacters(QString name)
@@ -31,7 +31,7 @@ IpcFileSender::IpcFileSender(const MachineLinkSettings& settings) : m_settings(s
     connect(&m_socket, &QTcpSocket::readyRead, this, &IpcFileSender::readyRead);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] {
         if (!m_hasConnected)
-            finish(kCannotConnect);
+            finish(CannotConnect);
     });
 }
 
@@ -45,7 +45,7 @@ void IpcFileSender::send(const QHostAddress& address, const QString& path, const
 
 void IpcFileSender::onTimer()
 {
-    finish(m_hasConnected ? "Timeout" : kCannotConnect);
+    finish(m_hasConnected ? "Timeout" : CannotConnect);
 }
 
 void IpcFileSender::connected()

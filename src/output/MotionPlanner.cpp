@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr double kNegligible = 1e-9;
-constexpr double kUnlimited = std::numeric_limits<double>::infinity();
-constexpr double kSmallestAxisLimit = 0.01;
+constexpr double Negligible = 1e-9;
+constexpr double Unlimited = std::numeric_limits<double>::infinity();
+constexpr double SmallestAxisLimit = 0.01;
 /// Beyond this cosine two moves count as going straight on, or as reversing.
-constexpr double kNearlyParallel = 0.95;
+constexpr double NearlyParallel = 0.95;
 
 double square(double value)
 {
@@ -33,7 +33,7 @@ Step stepBetween(const AxisValues& from, const AxisValues& to)
     AxisValues delta;
     std::ranges::transform(to, from, delta.begin(), std::minus());
     const double length = std::sqrt(dot(delta, delta));
-    if (length > kNegligible) {
+    if (length > Negligible) {
         for (double& component : delta)
             component /= length;
     }
@@ -43,10 +43,10 @@ Step stepBetween(const AxisValues& from, const AxisValues& to)
 /// The most that `direction` allows without any one axis passing its own limit.
 double limitAlong(const AxisValues& direction, const AxisValues& axisLimits)
 {
-    double limit = kUnlimited;
+    double limit = Unlimited;
     for (std::size_t axis = 0; axis < direction.size(); ++axis) {
         const double share = std::abs(direction[axis]);
-        if (share > kNegligible)
+        if (share > Negligible)
             limit = std::min(limit, axisLimits[axis] / share);
     }
     return limit;
@@ -69,7 +69,7 @@ double duration(const PlannerBlock& block, double exitSpeedSquared)
     };
 
     const double cruiseLength = block.length - distanceToTop(entry) - distanceToTop(exit);
-    if (cruiseLength >= -kNegligible)
+    if (cruiseLength >= -Negligible)
         return rampTimes(top) + std::max(0.0, cruiseLength) / top;
     return rampTimes(std::sqrt((block.entrySpeedSquared + exitSpeedSquared + speedSquaredRange(block)) / 2.0));
 }
@@ -78,7 +78,7 @@ MotionPlannerSettings clamped(MotionPlannerSettings settings)
 {
     for (AxisValues* limits : {&settings.maxSpeed, &settings.maxAcceleration}) {
         for (double& limit : *limits)
-            limit = std::max(limit, kSmallestAxisLimit);
+            limit = std::max(limit, SmallestAxisLimit);
     }
     settings.lookAhead = std::max<std::size_t>(settings.lookAhead, 1);
     for (double* value : {&settings.junctionDeviation, &settings.minCruiseSpeed, &settings.minJunctionSpeed})
@@ -97,7 +97,7 @@ bool MotionPlanner::AddFeedMove(double x, double y, double z, double a, double r
 
 bool MotionPlanner::AddRapidMove(double x, double y, double z, double a)
 {
-    return addMove({x, y, z, a}, kUnlimited);
+    return addMove({x, y, z, a}, Unlimited);
 }
 
 void MotionPlanner::Flush()
@@ -110,7 +110,7 @@ bool MotionPlanner::addMove(const AxisValues& target, double rate)
 {
     const auto [direction, length] = stepBetween(previousTarget, target);
     previousTarget = target;
-    if (!(length > kNegligible))
+    if (!(length > Negligible))
         return false;
 
     const double nominalSpeed = std::min(rate, limitAlong(direction, settings.maxSpeed));
@@ -132,19 +132,19 @@ bool MotionPlanner::addMove(const AxisValues& target, double rate)
 /// The speed on an arc that touches both moves and passes the corner at the junction deviation.
 double MotionPlanner::maxJunctionSpeedSquared(const PlannerBlock& before, const PlannerBlock& after) const
 {
-    constexpr double kSmallestDivisor = 1e-6;
+    constexpr double SmallestDivisor = 1e-6;
 
     const double cornerCosine = -dot(before.direction, after.direction);
     const double slowest = square(settings.minJunctionSpeed);
-    if (cornerCosine < -kNearlyParallel)
-        return kUnlimited;
-    if (cornerCosine > kNearlyParallel)
+    if (cornerCosine < -NearlyParallel)
+        return Unlimited;
+    if (cornerCosine > NearlyParallel)
         return slowest;
 
     const Step turn = stepBetween(before.direction, after.direction);
     const double acceleration = limitAlong(turn.direction, settings.maxAcceleration);
     const double halfSine = std::sqrt((1.0 - cornerCosine) / 2.0);
-    const double radius = settings.junctionDeviation * halfSine / std::max(1.0 - halfSine, kSmallestDivisor);
+    const double radius = settings.junctionDeviation * halfSine / std::max(1.0 - halfSine, SmallestDivisor);
     return std::max(acceleration * radius, slowest);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kSameSize = 1e-8;
+constexpr double SameSize = 1e-8;
 
 } // namespace
 
@@ -60,7 +60,7 @@ bool PostProcessor::takeTool(std::shared_ptr<CTool> tool)
         const ToolSizes sizes = sizesInMillimetres(cutter);
         return std::array{sizes.diameter, sizes.cornerRadius, cutter.GetTaperAngle(), coneWidth};
     };
-    const auto isSame = [](double a, double b) { return std::abs(a - b) <= kSameSize; };
+    const auto isSame = [](double a, double b) { return std::abs(a - b) <= SameSize; };
     const bool differs = !currentTool || currentTool->GetToolNumber() != tool->GetToolNumber() ||
                          !std::ranges::equal(shapeOf(*currentTool), shapeOf(*tool), isSame);
     currentTool = std::move(tool);

@@ -8,7 +8,7 @@
 
 class CPostJavaScript;
 
-inline constexpr char kBuiltinPostsFolder[] = ":/r/resources/posts/";
+inline constexpr char BuiltinPostsFolder[] = ":/r/resources/posts/";
 
 /// What the user is told of a post-processor definition when choosing one.
 struct PostProcessorInfo {
@@ -21,7 +21,7 @@ struct PostProcessorInfo {
 };
 
 /// Every file in `folders`, folder by folder and by name; those that do not load are listed with their error.
-/// The application asks for the user's folder and then kBuiltinPostsFolder.
+/// The application asks for the user's folder and then BuiltinPostsFolder.
 QList<PostProcessorInfo> postProcessorList(const QStringList& folders);
 
 /// The definition at `path`, set to take millimetres and write `outputUnits` (a unit code of kr::Dimension).

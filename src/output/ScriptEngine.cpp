@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kEngineKey = DUK_HIDDEN_SYMBOL("engine");
+constexpr const char* EngineKey = DUK_HIDDEN_SYMBOL("engine");
 
 void push(duk_context* context, const ScriptEngine::Value& value)
 {
@@ -43,7 +43,7 @@ ScriptEngine::ScriptEngine() : context(duk_create_heap_default())
 {
     protectedRun(Detail::Message, [this] {
         duk_push_pointer(context, this);
-        duk_put_global_string(context, kEngineKey);
+        duk_put_global_string(context, EngineKey);
     });
 }
 
@@ -68,7 +68,7 @@ int ScriptEngine::callFromScript(duk_context* caller)
         return 0;
     duk_size_t length = 0;
     const char* text = duk_to_lstring(caller, -1, &length);
-    duk_get_global_string(caller, kEngineKey);
+    duk_get_global_string(caller, EngineKey);
     if (auto* engine = static_cast<ScriptEngine*>(duk_get_pointer(caller, -1)))
         engine->functions[duk_get_current_magic(caller)]({text, length});
     return 0;

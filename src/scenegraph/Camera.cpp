@@ -8,16 +8,16 @@
 namespace sg {
 namespace {
 
-constexpr float kNoLength = 0.0001f;
-constexpr float kRadiansPerPixel = 0.005f;
-constexpr float kSteepestElevation = 1.553343f;
-constexpr float kZoomPerNotch = 0.95f;
-constexpr float kWheelNotch = 120.0f;
-constexpr float kClosestDistance = 0.01f;
-constexpr float kFitMargin = 1.02f;
-constexpr float kOrthographicStandOff = 10.0f;
+constexpr float NoLength = 0.0001f;
+constexpr float RadiansPerPixel = 0.005f;
+constexpr float SteepestElevation = 1.553343f;
+constexpr float ZoomPerNotch = 0.95f;
+constexpr float WheelNotch = 120.0f;
+constexpr float ClosestDistance = 0.01f;
+constexpr float FitMargin = 1.02f;
+constexpr float OrthographicStandOff = 10.0f;
 /// Of the scene's diagonal, before and behind it.
-constexpr float kDepthMargin = 0.05f;
+constexpr float DepthMargin = 0.05f;
 
 /// Half the length that a box of that size covers along a unit vector.
 float halfSpread(const QVector3D& size, const QVector3D& axis)
@@ -82,7 +82,7 @@ QVector3D Camera::acrossScreen(float rightwards, float upwards) const
 
 void Camera::setViewDirection(const QVector3D& towardsEye)
 {
-    if (towardsEye.length() < kNoLength)
+    if (towardsEye.length() < NoLength)
         return;
     const QVector3D direction = towardsEye.normalized();
     m_eye = m_target + distance() * direction;
@@ -92,11 +92,11 @@ void Camera::setViewDirection(const QVector3D& towardsEye)
 float Camera::azimuth() const
 {
     const QVector3D offset = m_eye - m_target;
-    if (std::hypot(offset.x(), offset.y()) >= distance() * kNoLength)
+    if (std::hypot(offset.x(), offset.y()) >= distance() * NoLength)
         return std::atan2(offset.y(), offset.x());
     // Straight above or below the target, only the way the picture is turned tells.
     QVector3D right = QVector3D::crossProduct(forward(), m_up);
-    if (right.length() < kNoLength)
+    if (right.length() < NoLength)
         right = {offset.z() >= 0.0f ? -1.0f : 1.0f, 0, 0};
     return std::atan2(-right.x(), right.y());
 }
@@ -104,11 +104,11 @@ float Camera::azimuth() const
 void Camera::orbit(float dx, float dy)
 {
     const float radius = distance();
-    if (radius < kNoLength)
+    if (radius < NoLength)
         return;
     const float present = std::asin(std::clamp((m_eye.z() - m_target.z()) / radius, -1.0f, 1.0f));
-    const float elevation = std::clamp(present + kRadiansPerPixel * dy, -kSteepestElevation, kSteepestElevation);
-    const float around = azimuth() - kRadiansPerPixel * dx;
+    const float elevation = std::clamp(present + RadiansPerPixel * dy, -SteepestElevation, SteepestElevation);
+    const float around = azimuth() - RadiansPerPixel * dx;
     m_eye = m_target + radius * QVector3D(std::cos(elevation) * std::cos(around),
                                           std::cos(elevation) * std::sin(around), std::sin(elevation));
     m_up = QVector3D::normal(levelRight(forward()), forward());
@@ -127,13 +127,13 @@ void Camera::zoomAt(float delta, float x, float y)
 {
     if (!hasViewport())
         return;
-    const float factor = std::clamp(std::pow(kZoomPerNotch, delta / kWheelNotch), 0.01f, 10.0f);
+    const float factor = std::clamp(std::pow(ZoomPerNotch, delta / WheelNotch), 0.01f, 10.0f);
     const QVector3D cursor = acrossScreen(x - m_width / 2.0f, m_height / 2.0f - y) / m_height;
     const float before = visibleHeight();
     if (m_projection == Orthographic)
         m_orthographicHeight *= factor;
     else
-        m_eye = m_target - std::max(factor * distance(), kClosestDistance) * forward();
+        m_eye = m_target - std::max(factor * distance(), ClosestDistance) * forward();
 
     const QVector3D move = cursor * (before - visibleHeight());
     m_eye += move;
@@ -148,13 +148,13 @@ void Camera::fitToBox(const QVector3D& min, const QVector3D& max)
     const QVector3D size = max - min;
     const QVector3D towardsEye = unitOrUp(m_eye - m_target);
     const QVector3D right = levelRight(-towardsEye);
-    const float halfHeight = kFitMargin * std::max(halfExtentOnScreen(size, right) * m_height / m_width,
-                                                   halfExtentOnScreen(size, QVector3D::normal(right, -towardsEye)));
+    const float halfHeight = FitMargin * std::max(halfExtentOnScreen(size, right) * m_height / m_width,
+                                                  halfExtentOnScreen(size, QVector3D::normal(right, -towardsEye)));
     float standOff = halfHeight / tanHalfFov();
     if (m_projection == Orthographic) {
         m_orthographicHeight = 2.0f * halfHeight;
-        standOff = halfSpread(size, towardsEye) + kOrthographicStandOff;
-    } else if (standOff < kClosestDistance) {
+        standOff = halfSpread(size, towardsEye) + OrthographicStandOff;
+    } else if (standOff < ClosestDistance) {
         standOff = 1.0f;
     }
     m_target = (min + max) / 2.0f;
@@ -167,7 +167,7 @@ Camera::Planes Camera::nearFar() const
         return {0.01f, 1000.0f};
     const QVector3D size = m_boundsMax - m_boundsMin;
     const float centre = QVector3D::dotProduct((m_boundsMin + m_boundsMax) / 2.0f - m_eye, forward());
-    const float reach = halfSpread(size, forward()) + std::max(0.01f, kDepthMargin * size.length());
+    const float reach = halfSpread(size, forward()) + std::max(0.01f, DepthMargin * size.length());
     return {centre - reach, centre + reach};
 }
 

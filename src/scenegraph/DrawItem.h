@@ -14,7 +14,7 @@ using Colour = std::array<float, 4>;
 using CornerColours = std::array<Colour, 4>;
 
 enum class DrawKind { FatLine = 0, ThinLine = 1, Triangles = 2, Surface = 3, HeightMap = 4, TexturedQuad = 5 };
-inline constexpr std::size_t kDrawKinds = 6;
+inline constexpr std::size_t DrawKinds = 6;
 
 /// How a fat line looks. Lengths are in pixels.
 struct LineStyle {

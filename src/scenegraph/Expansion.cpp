@@ -9,8 +9,8 @@ namespace {
 constexpr struct {
     int x;
     int y;
-} kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-constexpr int kCornerOrder[kQuadVertices] = {0, 1, 2, 0, 2, 3};
+} CellCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+constexpr int CornerOrder[QuadVertices] = {0, 1, 2, 0, 2, 3};
 
 void append(VertexData& data, const Pointf& p)
 {
@@ -44,9 +44,9 @@ Pointf unit(const Pointf& vector)
 VertexData expandFatLine(const std::vector<Pointf>& points)
 {
     // The sign is the side of the line; 1 is the segment's start and 2 its end.
-    constexpr float sides[kQuadVertices] = {-1, 1, 2, -1, 2, -2};
+    constexpr float sides[QuadVertices] = {-1, 1, 2, -1, 2, -2};
     VertexData data;
-    data.reserve(points.size() * kQuadVertices * kFatLineFloats);
+    data.reserve(points.size() * QuadVertices * FatLineFloats);
     float travelled = 0.0f;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const auto length = float(points[i].Distance(points[i - 1]));
@@ -60,7 +60,7 @@ VertexData expandFatLine(const std::vector<Pointf>& points)
 VertexData expandThinLine(const std::vector<Pointf>& points, const Colour& colour)
 {
     VertexData data;
-    data.reserve(points.size() * 2 * kThinLineFloats);
+    data.reserve(points.size() * 2 * ThinLineFloats);
     for (std::size_t i = 1; i < points.size(); ++i) {
         appendVertex(data, points[i - 1], colour);
         appendVertex(data, points[i], colour);
@@ -71,7 +71,7 @@ VertexData expandThinLine(const std::vector<Pointf>& points, const Colour& colou
 VertexData expandTriangles(const std::vector<Pointf>& points, const Colour& colour)
 {
     VertexData data;
-    data.reserve(points.size() * kLitFloats);
+    data.reserve(points.size() * LitFloats);
     for (std::size_t first = 0; first + 2 < points.size(); first += 3) {
         const Pointf normal = unit((points[first + 1] - points[first]).Cross(points[first + 2] - points[first]));
         for (std::size_t corner = first; corner < first + 3; ++corner)
@@ -89,12 +89,12 @@ VertexData expandHeightMap(const HeightGrid& grid)
                             std::clamp(column, 0, grid.columns - 1)];
     };
     VertexData data;
-    data.reserve(grid.heights.size() * kQuadVertices * kLitFloats);
+    data.reserve(grid.heights.size() * QuadVertices * LitFloats);
     for (int row = 0; row < grid.rows - 1; ++row) {
         for (int column = 0; column < grid.columns - 1; ++column) {
-            for (const int corner : kCornerOrder) {
-                const int x = column + kCorners[corner].x;
-                const int y = row + kCorners[corner].y;
+            for (const int corner : CornerOrder) {
+                const int x = column + CellCorners[corner].x;
+                const int y = row + CellCorners[corner].y;
                 const Pointf normal(z(x - 1, y) - z(x + 1, y), z(x, y - 1) - z(x, y + 1), 2.0f * grid.cellSize);
                 appendVertex(data, Pointf(x * grid.cellSize, y * grid.cellSize, z(x, y)), grid.colour, unit(normal));
             }
@@ -106,8 +106,8 @@ VertexData expandHeightMap(const HeightGrid& grid)
 VertexData expandQuad(const Quad& quad)
 {
     VertexData data;
-    for (const int corner : kCornerOrder) {
-        const auto [x, y] = kCorners[corner];
+    for (const int corner : CornerOrder) {
+        const auto [x, y] = CellCorners[corner];
         appendVertex(data, quad.centre + Pointf((x - 0.5f) * quad.width, (y - 0.5f) * quad.height, 0.0f), float(x),
                      1.0f - y);
     }
@@ -117,8 +117,8 @@ VertexData expandQuad(const Quad& quad)
 VertexData expandBackground(const CornerColours& corners)
 {
     VertexData data;
-    for (const int corner : kCornerOrder)
-        appendVertex(data, 2.0f * kCorners[corner].x - 1.0f, 2.0f * kCorners[corner].y - 1.0f, corners[corner]);
+    for (const int corner : CornerOrder)
+        appendVertex(data, 2.0f * CellCorners[corner].x - 1.0f, 2.0f * CellCorners[corner].y - 1.0f, corners[corner]);
     return data;
 }
 

@@ -9,15 +9,15 @@ namespace sg {
 using VertexData = std::vector<float>;
 
 /// Floats to a vertex.
-inline constexpr int kFatLineFloats = 8;    // both ends, side, length so far
-inline constexpr int kThinLineFloats = 6;   // position, colour
-inline constexpr int kLitFloats = 9;        // position, colour, normal
-inline constexpr int kSurfaceFloats = 3;    // position
-inline constexpr int kQuadFloats = 5;       // position, u, v
-inline constexpr int kBackgroundFloats = 5; // x, y, colour
+inline constexpr int FatLineFloats = 8;    // both ends, side, length so far
+inline constexpr int ThinLineFloats = 6;   // position, colour
+inline constexpr int LitFloats = 9;        // position, colour, normal
+inline constexpr int SurfaceFloats = 3;    // position
+inline constexpr int QuadFloats = 5;       // position, u, v
+inline constexpr int BackgroundFloats = 5; // x, y, colour
 
 /// A rectangle is two triangles.
-inline constexpr int kQuadVertices = 6;
+inline constexpr int QuadVertices = 6;
 
 /// Two triangles to a segment, which the vertex shader spreads to their width on the screen.
 VertexData expandFatLine(const std::vector<Pointf>& points);

@@ -7,7 +7,7 @@
 namespace sg {
 namespace {
 
-constexpr std::size_t kMostSegmentFloats = 16 * 1024 * 1024 / sizeof(float);
+constexpr std::size_t MostSegmentFloats = 16 * 1024 * 1024 / sizeof(float);
 
 } // namespace
 
@@ -48,7 +48,7 @@ void FatLineBatches::Batch::rebuild(const std::vector<const DrawItem*>& items, F
         const kr::Stopwatch expanding;
         const VertexData line = expandFatLine(item->geometry->points);
         frame.stats.batch.expand += expanding.Milliseconds();
-        if (item->style != style || staged.size() + line.size() > kMostSegmentFloats)
+        if (item->style != style || staged.size() + line.size() > MostSegmentFloats)
             flushFatLineSegment(staged, style, frame);
         style = item->style;
         staged.insert(staged.end(), line.begin(), line.end());
@@ -60,7 +60,7 @@ void FatLineBatches::Batch::flushFatLineSegment(VertexData& staged, const LineSt
 {
     if (staged.empty())
         return;
-    VertexBuffer vertices = uploadVertices(frame, std::as_bytes(std::span(staged)), kFatLineFloats, QRhiBuffer::Dynamic,
+    VertexBuffer vertices = uploadVertices(frame, std::as_bytes(std::span(staged)), FatLineFloats, QRhiBuffer::Dynamic,
                                            "fat-line batch buffer", frame.stats.batch);
     if (vertices.buffer)
         segments.push_back({std::move(vertices), style});

@@ -7,7 +7,7 @@
 namespace sg {
 namespace {
 
-constexpr int kFramesPerLog = 60;
+constexpr int FramesPerLog = 60;
 
 double megabytes(const BuildStats& stats)
 {
@@ -35,7 +35,7 @@ int FrameStats::drawsTotal() const
 void logFrame(const FrameStats& s)
 {
     static int frames = 0;
-    if (frames++ % kFramesPerLog != 0)
+    if (frames++ % FramesPerLog != 0)
         return;
 
     using enum DrawKind;

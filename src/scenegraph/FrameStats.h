@@ -22,7 +22,7 @@ struct FrameStats {
     int drawsOf(DrawKind kind) const { return draws[std::size_t(kind)]; }
     int drawsTotal() const;
 
-    std::array<int, kDrawKinds> draws{};
+    std::array<int, DrawKinds> draws{};
     BuildStats vbo;   ///< of single items
     BuildStats fat;   ///< the part of `vbo` that is fat lines
     BuildStats batch; ///< of fat-line batches

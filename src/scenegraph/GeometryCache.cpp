@@ -27,13 +27,13 @@ Expanded expand(const DrawItem& item)
 {
     switch (item.kind) {
     case DrawKind::FatLine:
-        return {expandFatLine(item.geometry->points), kFatLineFloats};
+        return {expandFatLine(item.geometry->points), FatLineFloats};
     case DrawKind::ThinLine:
-        return {expandThinLine(item.geometry->points, item.colour), kThinLineFloats};
+        return {expandThinLine(item.geometry->points, item.colour), ThinLineFloats};
     case DrawKind::HeightMap:
-        return {expandHeightMap(item.grid), kLitFloats};
+        return {expandHeightMap(item.grid), LitFloats};
     default:
-        return {expandTriangles(item.geometry->points, item.colour), kLitFloats};
+        return {expandTriangles(item.geometry->points, item.colour), LitFloats};
     }
 }
 
@@ -41,8 +41,8 @@ VertexBuffer build(const DrawItem& item, Frame& frame, BuildStats& stats)
 {
     constexpr char what[] = "vertex buffer";
     if (item.kind == DrawKind::Surface) {
-        static_assert(sizeof(Pointf) == kSurfaceFloats * sizeof(float));
-        return uploadVertices(frame, std::as_bytes(std::span(item.geometry->points)), kSurfaceFloats,
+        static_assert(sizeof(Pointf) == SurfaceFloats * sizeof(float));
+        return uploadVertices(frame, std::as_bytes(std::span(item.geometry->points)), SurfaceFloats,
                               QRhiBuffer::Immutable, what, stats);
     }
     const kr::Stopwatch expanding;

@@ -7,7 +7,7 @@
 namespace sg {
 namespace {
 
-constexpr int kMostWarnings = 20;
+constexpr int MostWarnings = 20;
 
 /// Each type of object has its own allowance of warnings.
 template <class Object>
@@ -16,7 +16,7 @@ bool createOrWarn(Object& object, const char* what)
     static int warnings = 0;
     if (object.create())
         return true;
-    if (warnings < kMostWarnings) {
+    if (warnings < MostWarnings) {
         ++warnings;
         qWarning("RenderContext: failed to create %s (GPU/system memory exhausted?)", what);
     }

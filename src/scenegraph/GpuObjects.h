@@ -42,9 +42,9 @@ private:
 /// The frame that is being built.
 struct Frame {
     /// What has not been used for more than this many frames is evicted.
-    static constexpr std::uint64_t staleAfter = 120;
+    static constexpr std::uint64_t StaleAfter = 120;
 
-    bool isStale(std::uint64_t lastUsed) const { return number - lastUsed > staleAfter; }
+    bool isStale(std::uint64_t lastUsed) const { return number - lastUsed > StaleAfter; }
 
     template <class Value>
     void write(QRhiBuffer* buffer, int offset, const Value& value)

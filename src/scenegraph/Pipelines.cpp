@@ -10,10 +10,10 @@ namespace {
 
 using Binding = QRhiShaderResourceBinding;
 
-constexpr int kInitialStyleSlots = 64;
-constexpr int kQuadBytes = kQuadVertices * kQuadFloats * sizeof(float);
-constexpr int kBackgroundBytes = kQuadVertices * kBackgroundFloats * sizeof(float);
-const Binding::StageFlags kBothStages = Binding::VertexStage | Binding::FragmentStage;
+constexpr int InitialStyleSlots = 64;
+constexpr int QuadBytes = QuadVertices * QuadFloats * sizeof(float);
+constexpr int BackgroundBytes = QuadVertices * BackgroundFloats * sizeof(float);
+const Binding::StageFlags BothStages = Binding::VertexStage | Binding::FragmentStage;
 
 /// A failure of a fixed object is left to QRhi's own warnings.
 template <class Object>
@@ -30,12 +30,12 @@ BufferPtr uniformBuffer(QRhi& rhi, int bytes)
 
 Binding uniformsAt(int binding, QRhiBuffer* buffer)
 {
-    return Binding::uniformBuffer(binding, kBothStages, buffer);
+    return Binding::uniformBuffer(binding, BothStages, buffer);
 }
 
 Binding slotAt(int binding, const SlotBuffer& buffer)
 {
-    return Binding::uniformBufferWithDynamicOffset(binding, kBothStages, buffer.buffer(), buffer.slotBytes());
+    return Binding::uniformBufferWithDynamicOffset(binding, BothStages, buffer.buffer(), buffer.slotBytes());
 }
 
 Binding textureAt(int binding, QRhiTexture* texture, QRhiSampler* sampler)
@@ -100,12 +100,11 @@ struct Pipelines::Recipe {
 Pipelines::Pipelines(QRhi& rhi, QRhiRenderPassDescriptor* pass)
     : thinLineUniforms(uniformBuffer(rhi, sizeof(Mat4))), litUniforms(uniformBuffer(rhi, sizeof(LitUniforms))),
       fatLineUniforms(uniformBuffer(rhi, sizeof(FatLineUniforms))),
-      backgroundVertices(fixed(rhi.newBuffer(QRhiBuffer::Dynamic, QRhiBuffer::VertexBuffer, kBackgroundBytes))),
-      lineStyles(rhi, QRhiBuffer::UniformBuffer, sizeof(LineStyleUniforms), kInitialStyleSlots,
-                 "fat-line style buffer"),
+      backgroundVertices(fixed(rhi.newBuffer(QRhiBuffer::Dynamic, QRhiBuffer::VertexBuffer, BackgroundBytes))),
+      lineStyles(rhi, QRhiBuffer::UniformBuffer, sizeof(LineStyleUniforms), InitialStyleSlots, "fat-line style buffer"),
       heightMapUniforms(rhi, QRhiBuffer::UniformBuffer, sizeof(HeightMapUniforms), 1, "height-map uniform buffer"),
       texturedUniforms(rhi, QRhiBuffer::UniformBuffer, sizeof(TexturedUniforms), 1, "textured uniform buffer"),
-      quadVertices(rhi, QRhiBuffer::VertexBuffer, kQuadBytes, 1, "vertex buffer"), m_rhi(rhi),
+      quadVertices(rhi, QRhiBuffer::VertexBuffer, QuadBytes, 1, "vertex buffer"), m_rhi(rhi),
       m_placeholderUniforms(uniformBuffer(rhi, sizeof(SurfaceUniforms))),
       m_placeholderTexture(fixed(rhi.newTexture(QRhiTexture::RGBA8, QSize(1, 1)))),
       m_surfaceSampler(fixed(rhi.newSampler(QRhiSampler::Linear, QRhiSampler::Nearest, QRhiSampler::None,

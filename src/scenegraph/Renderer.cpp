@@ -9,8 +9,8 @@ namespace sg {
 namespace {
 
 /// What blends comes after what it is to blend with.
-constexpr DrawKind kDrawOrder[] = {DrawKind::Triangles, DrawKind::Surface, DrawKind::HeightMap,
-                                   DrawKind::ThinLine,  DrawKind::FatLine, DrawKind::TexturedQuad};
+constexpr DrawKind DrawOrder[] = {DrawKind::Triangles, DrawKind::Surface, DrawKind::HeightMap,
+                                  DrawKind::ThinLine,  DrawKind::FatLine, DrawKind::TexturedQuad};
 
 template <class Work>
 double millisecondsOf(Work work)
@@ -66,7 +66,7 @@ void Renderer::resolveVertices(const DrawList& items, Frame& frame)
                 draws.push_back({&item, &style, vertices.buffer.get(), vertices.count});
         };
         if (item.kind == DrawKind::TexturedQuad) {
-            draws.push_back({&item, nullptr, m_pipelines.quadVertices.buffer(), kQuadVertices});
+            draws.push_back({&item, nullptr, m_pipelines.quadVertices.buffer(), QuadVertices});
         } else if (!isBatched(item)) {
             add(m_geometries.buildGeometryBuffer(item, frame), item.style);
         } else if (const auto& members = batches[item.batchKey]; members.front() == &item) {
@@ -213,8 +213,8 @@ void Renderer::recordPass(QRhiCommandBuffer& commands, QRhiRenderTarget& target,
 
     commands.beginPass(&target, Qt::black, {1.0f, 0}, frame.updates);
     record(m_pipelines.background.get(),
-           {.vertices = m_pipelines.backgroundVertices.get(), .vertexCount = kQuadVertices});
-    for (const DrawKind kind : kDrawOrder) {
+           {.vertices = m_pipelines.backgroundVertices.get(), .vertexCount = QuadVertices});
+    for (const DrawKind kind : DrawOrder) {
         for (const Draw& draw : drawsOf(kind))
             record(pipelineOf(*draw.item), draw);
     }
@@ -231,7 +231,7 @@ void Renderer::cleanUp(RenderState& state, Frame& frame)
     frame.number = ++m_frameCounter;
     m_geometries.purgeExpired(frame);
     m_textures.purgeExpired(frame);
-    if (m_frameCounter % Frame::staleAfter == 0) {
+    if (m_frameCounter % Frame::StaleAfter == 0) {
         m_geometries.evictStale(frame);
         m_textures.evictStale(frame);
         m_batches.evictStale(frame);

@@ -50,7 +50,7 @@ private:
     FatLineBatches m_batches;
     RetireLists m_retired;
     std::uint64_t m_frameCounter = 0;
-    std::array<std::vector<Draw>, kDrawKinds> m_draws;
+    std::array<std::vector<Draw>, DrawKinds> m_draws;
 
     // What the GPU holds, so that it is not sent again.
     std::optional<CornerColours> m_background;

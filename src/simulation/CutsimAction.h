@@ -6,7 +6,7 @@
 
 /// A place that the cutter's tip visits.
 struct CutsimPoint {
-    static constexpr float rapidFeed = -1.0f;
+    static constexpr float RapidFeed = -1.0f;
 
     Point position() const { return {x, y, z}; }
     bool isCutting() const { return feed > 0.0f; }
@@ -14,7 +14,7 @@ struct CutsimPoint {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
-    float feed = rapidFeed; ///< of the move that ends here
+    float feed = RapidFeed; ///< of the move that ends here
 };
 
 /// The moves from one tool change to the next.

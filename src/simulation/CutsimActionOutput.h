@@ -15,7 +15,7 @@ public:
 
     void Retract() override { RapidZ(m_stockTop + m_retractHeight); }
     void Plunge(double z) override { Linear({m_current.XY(), z}); }
-    void Rapid(const Point& to) override { append(to, CutsimPoint::rapidFeed); }
+    void Rapid(const Point& to) override { append(to, CutsimPoint::RapidFeed); }
     void RapidXY(const Point& to) override { Rapid({to.XY(), m_current.z}); }
     void RapidZ(double z) override { Rapid({m_current.XY(), z}); }
     void Linear(const Point& to) override { append(to, m_feed); }

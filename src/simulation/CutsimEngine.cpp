@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int kDefaultStep = 100;
-constexpr std::size_t kSweepsPerBatch = 4096;
-constexpr double kCutTolerance = 0.005;
+constexpr int DefaultStep = 100;
+constexpr std::size_t SweepsPerBatch = 4096;
+constexpr double CutTolerance = 0.005;
 /// Stock thinner than this counts as cut through.
-constexpr double kThroughCutMargin = 0.025;
-constexpr double kSmallestCell = 0.0245;
-constexpr int kMostHalvings = 3;
-constexpr int kFewestCells = 2;
-constexpr int kCutterMeshSegments = 100;
+constexpr double ThroughCutMargin = 0.025;
+constexpr double SmallestCell = 0.0245;
+constexpr int MostHalvings = 3;
+constexpr int FewestCells = 2;
+constexpr int CutterMeshSegments = 100;
 
 struct GridSize {
     int nx;
@@ -34,9 +34,9 @@ GridSize gridSize(double width, double height, int cellBudget)
         const double refinement = std::sqrt(cellBudget / (double(size.nx) * size.ny));
         size = {int(size.nx * refinement), int(size.ny * refinement), cell / refinement};
     }
-    for (int halving = 0; halving < kMostHalvings && size.cell <= kSmallestCell; ++halving)
+    for (int halving = 0; halving < MostHalvings && size.cell <= SmallestCell; ++halving)
         size = {size.nx / 2, size.ny / 2, size.cell * 2.0};
-    return {std::max(size.nx, kFewestCells), std::max(size.ny, kFewestCells), size.cell};
+    return {std::max(size.nx, FewestCells), std::max(size.ny, FewestCells), size.cell};
 }
 
 std::unique_ptr<cut_tool_pixel> sweptTip(const CutsimToolShape& tool, const Point& from, const Point& to)
@@ -64,7 +64,7 @@ bool CutsimEngine::restart(const Point& stockMin, const Point& stockMax, int cel
     if (!stock.IsFinite() || stock.x <= 0.0 || stock.y <= 0.0 || cellBudget < 1)
         return false;
     const GridSize size = gridSize(stock.x, stock.y, cellBudget);
-    createGrid(size.nx, size.ny, size.cell, stockMax.z, stockMin.z, stockMin.XY(), kCutTolerance);
+    createGrid(size.nx, size.ny, size.cell, stockMax.z, stockMin.z, stockMin.XY(), CutTolerance);
     return true;
 }
 
@@ -96,9 +96,9 @@ bool CutsimEngine::step(int count)
 {
     if (isComplete())
         return false;
-    for (int left = count > 0 ? count : kDefaultStep; left > 0 && !isComplete(); --left) {
+    for (int left = count > 0 ? count : DefaultStep; left > 0 && !isComplete(); --left) {
         playNextPoint();
-        if (m_sweeps.size() >= kSweepsPerBatch)
+        if (m_sweeps.size() >= SweepsPerBatch)
             applyCutters();
     }
     applyCutters();
@@ -166,7 +166,7 @@ bool CutsimEngine::tileMeshes(std::vector<tri_vec_ptr>& meshes)
     if (!m_grid)
         return false;
     try {
-        meshes = m_grid->tileMeshes(kThroughCutMargin, m_workers);
+        meshes = m_grid->tileMeshes(ThroughCutMargin, m_workers);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -176,7 +176,7 @@ bool CutsimEngine::tileMeshes(std::vector<tri_vec_ptr>& meshes)
 tri_vec_ptr CutsimEngine::toolMesh()
 {
     if (!m_cutterMesh)
-        m_cutterMesh = makeCutterMesh(m_tool, kCutterMeshSegments);
+        m_cutterMesh = makeCutterMesh(m_tool, CutterMeshSegments);
     return m_cutterMesh;
 }
 

@@ -12,13 +12,13 @@
 namespace {
 
 /// Fewer cells than this are cut sooner than the workers wake.
-constexpr double kCellsWorthSharing = 50'000;
+constexpr double CellsWorthSharing = 50'000;
 /// How far below the stock's bottom the cells of a hole are put.
-constexpr double kHoleDepth = 1.0;
+constexpr double HoleDepth = 1.0;
 
 int tilesFor(int cells)
 {
-    return static_cast<int>(std::ceil(static_cast<double>(cells) / CutsimGrid::tileSize));
+    return static_cast<int>(std::ceil(static_cast<double>(cells) / CutsimGrid::TileSize));
 }
 
 } // namespace
@@ -50,7 +50,7 @@ bool CutsimGrid::cut(const std::vector<Sweep>& sweeps, kr::ThreadPool& workers)
         work += double(box.x1 - box.x0) * (box.y1 - box.y0);
     }
     bool changed = false;
-    if (work < kCellsWorthSharing) {
+    if (work < CellsWorthSharing) {
         for (const Sweep& sweep : sweeps)
             changed |= cut(*sweep.cutter, sweep.index);
         return changed;
@@ -105,7 +105,7 @@ void CutsimGrid::cutRow(const cut_tool_pixel& cutter, int index, int row, int fi
 {
     const std::span<pixel_t> cells = heights.data.Row(row);
     const std::span<unsigned char> cellIds = ids.Row(row);
-    const bool hasId = index >= 0 && index < idCount - 1;
+    const bool hasId = index >= 0 && index < IdCount - 1;
     const double lowest = cutter.bottom_z();
     const double y = heights.originY + row * cell;
     double lowering = 0.0;
@@ -137,8 +137,8 @@ void CutsimGrid::cutRow(const cut_tool_pixel& cutter, int index, int row, int fi
 /// Marks every tile that shows one of the cells, be it only in its overlap with a neighbour.
 void CutsimGrid::markDirty(const Cells& cells)
 {
-    for (int y = std::max(cells.y0 - 1, 0) / tileSize; y <= std::min(cells.y1, ny - 1) / tileSize; ++y) {
-        for (int x = std::max(cells.x0 - 1, 0) / tileSize; x <= std::min(cells.x1, nx - 1) / tileSize; ++x) {
+    for (int y = std::max(cells.y0 - 1, 0) / TileSize; y <= std::min(cells.y1, ny - 1) / TileSize; ++y) {
+        for (int x = std::max(cells.x0 - 1, 0) / TileSize; x <= std::min(cells.x1, nx - 1) / TileSize; ++x) {
             // Reading first keeps the threads from fighting over a flag that is set already.
             if (std::atomic<bool>& flag = dirty[y * tilesX + x]; !flag)
                 flag = true;
@@ -148,7 +148,7 @@ void CutsimGrid::markDirty(const Cells& cells)
 
 bool CutsimGrid::collect(const Share& share)
 {
-    for (int id = 0; id < idCount; ++id)
+    for (int id = 0; id < IdCount; ++id)
         removed[id] += share.removed[id];
     return share.changed;
 }
@@ -156,7 +156,7 @@ bool CutsimGrid::collect(const Share& share)
 std::vector<double> CutsimGrid::volumes() const
 {
     std::vector<double> result;
-    for (int id = 1; id < idCount - 1; ++id)
+    for (int id = 1; id < IdCount - 1; ++id)
         result.push_back(cell * cell * removed[id]);
     return result;
 }
@@ -170,15 +170,15 @@ std::vector<tri_vec_ptr> CutsimGrid::tileMeshes(double margin, kr::ThreadPool& w
 /// A tile reaches one cell into its neighbours, so that no seam shows.
 CutsimGrid::Cells CutsimGrid::cellsOfTile(int tile) const
 {
-    const int x = tile % tilesX * tileSize;
-    const int y = tile / tilesX * tileSize;
-    return {std::max(x - 1, 0), std::max(y - 1, 0), std::min(x + tileSize + 1, nx), std::min(y + tileSize + 1, ny)};
+    const int x = tile % tilesX * TileSize;
+    const int y = tile / tilesX * TileSize;
+    return {std::max(x - 1, 0), std::max(y - 1, 0), std::min(x + TileSize + 1, nx), std::min(y + TileSize + 1, ny)};
 }
 
 void CutsimGrid::markThroughCuts(const Cells& cells, double margin)
 {
     const double thinnest = stockBottom + margin;
-    const auto hole = static_cast<float>(stockBottom - kHoleDepth);
+    const auto hole = static_cast<float>(stockBottom - HoleDepth);
     for (int row = cells.y0; row < cells.y1; ++row) {
         for (pixel_t& height : heights.data.Row(row).subspan(cells.x0, cells.x1 - cells.x0)) {
             if (height.z <= thinnest)

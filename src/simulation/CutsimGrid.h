@@ -17,7 +17,7 @@ class ThreadPool;
 /// square tile of cells. Its owner locks it; only the tiles' flags are safe to use without that lock.
 class CutsimGrid {
 public:
-    static constexpr int tileSize = 250;
+    static constexpr int TileSize = 250;
 
     /// A swept cutter, and the index of the toolpath on whose behalf it cuts.
     struct Sweep {
@@ -65,7 +65,7 @@ public:
     CZData<unsigned char> ids;
 
 private:
-    static constexpr int idCount = 256;
+    static constexpr int IdCount = 256;
 
     /// One thread's part of a cut: the rows whose number leaves `first` when divided by `stride`, and what it did
     /// there.
@@ -73,7 +73,7 @@ private:
         int first = 0;
         int stride = 1;
         bool changed = false;
-        std::array<double, idCount> removed{};
+        std::array<double, IdCount> removed{};
     };
 
     int nearestCell(double offset, int cells) const;
@@ -87,7 +87,7 @@ private:
     void markThroughCuts(const Cells& cells, double margin);
     void updateTileMeshes(double margin, kr::ThreadPool& workers);
 
-    std::array<double, idCount> removed{}; ///< Summed lowering for each id.
+    std::array<double, IdCount> removed{}; ///< Summed lowering for each id.
     std::vector<std::atomic<bool>> dirty;
     std::vector<tri_vec_ptr> meshes;
 };

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr double kWidestTaper = 89.0;
+constexpr double WidestTaper = 89.0;
 /// The flank of a tool that tells neither its shaft nor its flute length is this many radii long.
-constexpr double kAssumedFlankRadii = 3.0;
+constexpr double AssumedFlankRadii = 3.0;
 
-constexpr double kShortestDrawnLength = 45.0;
+constexpr double ShortestDrawnLength = 45.0;
 /// Tapered cutters at least this wide are drawn on a quarter-inch shank.
-constexpr double kWideFlankRadius = 3.1;
-constexpr double kQuarterInchShankRadius = 3.175;
+constexpr double WideFlankRadius = 3.1;
+constexpr double QuarterInchShankRadius = 3.175;
 
 /// A point of the outline that is turned about the cutter's axis.
 struct Ring {
@@ -62,7 +62,7 @@ std::vector<Ring> straightOutline(const CutsimToolShape& shape, double length, i
 
 std::vector<Ring> taperedOutline(const CutsimToolShape& shape, double length)
 {
-    const double shank = shape.taperTopRadius > kWideFlankRadius ? kQuarterInchShankRadius : shape.taperTopRadius;
+    const double shank = shape.taperTopRadius > WideFlankRadius ? QuarterInchShankRadius : shape.taperTopRadius;
     const double flankTop = shape.taperStart + shape.taperHeight;
     const double top = std::max(length, flankTop);
     return {{0.0, shape.taperStart},
@@ -91,10 +91,10 @@ CutsimToolShape CutsimToolShape::fromTool(const CTool& tool)
     }
 
     if (tool.GetTaperAngle() > 0.0) {
-        const double angle = std::min(tool.GetTaperAngle(), kWidestTaper);
+        const double angle = std::min(tool.GetTaperAngle(), WidestTaper);
         double top = millimetres(tool.GetShaftDiameter()) / 2.0;
         if (top < shape.radius) {
-            const double length = shape.fluteLength > 0.0 ? shape.fluteLength : kAssumedFlankRadii * shape.radius;
+            const double length = shape.fluteLength > 0.0 ? shape.fluteLength : AssumedFlankRadii * shape.radius;
             top = std::tan(kr::DegreesToRadians(angle)) * length + shape.radius;
         }
         shape.setTaper(angle, top);
@@ -104,7 +104,7 @@ CutsimToolShape CutsimToolShape::fromTool(const CTool& tool)
 
 void CutsimToolShape::setTaper(double halfAngleDegrees, double top)
 {
-    taperAngle = std::clamp(halfAngleDegrees, 0.0, kWidestTaper);
+    taperAngle = std::clamp(halfAngleDegrees, 0.0, WidestTaper);
     const double angle = kr::DegreesToRadians(taperAngle);
     taperStart = (1.0 - std::sin(angle)) * radius2;
     taperBottomRadius = std::cos(angle) * radius2 + (radius - radius2);
@@ -114,7 +114,7 @@ void CutsimToolShape::setTaper(double halfAngleDegrees, double top)
 
 tri_vec_ptr makeCutterMesh(const CutsimToolShape& shape, int segments)
 {
-    const double length = std::max(kShortestDrawnLength, shape.fluteLength);
+    const double length = std::max(ShortestDrawnLength, shape.fluteLength);
     auto mesh = std::make_shared<std::vector<tri>>();
     if (!shape.isTapered() || shape.type != CutsimToolShape::Type::Flat)
         revolve(straightOutline(shape, length, segments), segments, *mesh);

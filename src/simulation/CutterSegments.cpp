@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kContactSteps = 25;
-constexpr double kContactTolerance = 0.005;
+constexpr int ContactSteps = 25;
+constexpr double ContactTolerance = 0.005;
 
 double square(double value)
 {
@@ -47,7 +47,7 @@ Contact torusContact(double slope, double flatRadius, double cornerRadius, doubl
         high = low;
 
     Contact contact{};
-    for (int step = 0; step < kContactSteps; ++step) {
+    for (int step = 0; step < ContactSteps; ++step) {
         const double ahead = (low + high) / 2.0;
         const double radius = std::sqrt(square(ahead) + square(distance));
         const double belowCentre = root(square(cornerRadius) - square(radius - flatRadius));
@@ -183,7 +183,7 @@ bool bullmill_segment::cut_height(Point& p) const
     const Projection place = project(p);
     if (place.toSegment2 >= reach2 || place.t <= 0.0)
         return lowered;
-    const Contact contact = torusContact(slope, flatRadius, cornerRadius, std::sqrt(place.toLine2), kContactTolerance);
+    const Contact contact = torusContact(slope, flatRadius, cornerRadius, std::sqrt(place.toLine2), ContactTolerance);
     const double along = place.t * dxy - contact.ahead;
     if (along > dxy || (along < 0.0 && !horizontal))
         return lowered;

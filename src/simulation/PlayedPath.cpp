@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kPointsPerPiece = 4096;
+constexpr int PointsPerPiece = 4096;
 
 } // namespace
 
@@ -14,7 +14,7 @@ void PlayedPath::beginRun(const Point& start)
 
 void PlayedPath::extend(const Point& to)
 {
-    if (m_open.Size() >= kPointsPerPiece)
+    if (m_open.Size() >= PointsPerPiece)
         beginRun(Point(m_open.Last()));
     m_open.AddPoint(to);
     m_sharedOpen.reset();

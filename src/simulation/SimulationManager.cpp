@@ -10,9 +10,9 @@
 namespace {
 
 /// Any positive feed makes the moves before a toolpath's first rate count as cuts.
-constexpr double kInitialFeed = 100.0;
-constexpr double kCubicMillimetresPerMillilitre = 1000.0;
-constexpr double kCubicInchesPerMillilitre = 0.06102374;
+constexpr double InitialFeed = 100.0;
+constexpr double CubicMillimetresPerMillilitre = 1000.0;
+constexpr double CubicInchesPerMillilitre = 0.06102374;
 
 } // namespace
 
@@ -35,7 +35,7 @@ bool SimulationManager::buildActions(const std::shared_ptr<kr::progress>& progre
     const auto turn = takeTurn();
     CutsimActionOutput sink(m_doc.stock.Max().z);
     sink.SetRetractHeight(m_doc.retractHeight);
-    sink.SetFeedRate(kInitialFeed);
+    sink.SetFeedRate(InitialFeed);
     m_engine.clearActions();
     if (!m_doc.replay || !m_doc.replay(sink, progress))
         return false;
@@ -106,9 +106,9 @@ void SimulationManager::logVolumes()
     m_volumes.clear();
     for (std::size_t index = 0; index < std::min(removed.size(), m_doc.toolpathNames.size()); ++index) {
         m_volumes.push_back({m_doc.toolpathNames[index], removed[index]});
-        const double millilitres = removed[index] / kCubicMillimetresPerMillilitre;
+        const double millilitres = removed[index] / CubicMillimetresPerMillilitre;
         kr::LogInfo(
-            fmt::format("Toolpath {} -> {} ml,  {} in3", index, millilitres, millilitres * kCubicInchesPerMillilitre));
+            fmt::format("Toolpath {} -> {} ml,  {} in3", index, millilitres, millilitres * CubicInchesPerMillilitre));
     }
 }
 

@@ -17,12 +17,12 @@ class progress;
 
 /// All that a simulation needs of a document.
 struct SimulatedDocument {
-    static constexpr int highResolutionCells = 4194304;
-    static constexpr int lowResolutionCells = 754974;
+    static constexpr int HighResolutionCells = 4194304;
+    static constexpr int LowResolutionCells = 754974;
 
     kr::Bounds stock; ///< in machine coordinates
     double retractHeight = 0.0;
-    int cellBudget = highResolutionCells;
+    int cellBudget = HighResolutionCells;
     /// In UTF-8, by the operation index that `replay` gives each toolpath.
     std::vector<std::string> toolpathNames{};
     /// Writes every toolpath as it would for a post-processor. False when that failed or was cancelled.

@@ -58,7 +58,7 @@ private:
             const Pointf p11(p10.x, farY, far[right].z);
 
             if (right - left > 1) {
-                const Pointf overlap(0.0f, float(kFlatQuadOverlap * m_grid.cell), 0.0f);
+                const Pointf overlap(0.0f, float(FlatQuadOverlap * m_grid.cell), 0.0f);
                 addQuad(p00 - overlap, p10 - overlap, p11 + overlap, p01 + overlap);
             } else {
                 addQuad(p00, p10, p11, p01);

@@ -12,20 +12,20 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds checkInterval{1000};
+constexpr std::chrono::milliseconds CheckInterval{1000};
 /// How long the changes must have paused before a requested check runs.
-constexpr std::chrono::milliseconds requestDelay{100};
-constexpr std::chrono::milliseconds progressInterval{200};
+constexpr std::chrono::milliseconds RequestDelay{100};
+constexpr std::chrono::milliseconds ProgressInterval{200};
 
 } // namespace
 
 ToolpathManager::ToolpathManager(ToolpathDocument* document)
     : m_document(document), m_model(new ToolpathModel(this)), m_pool(std::make_unique<kr::ThreadPool>())
 {
-    m_checkTimer.setInterval(checkInterval);
-    m_requestTimer.setInterval(requestDelay);
+    m_checkTimer.setInterval(CheckInterval);
+    m_requestTimer.setInterval(RequestDelay);
     m_requestTimer.setSingleShot(true);
-    m_progressTimer.setInterval(progressInterval);
+    m_progressTimer.setInterval(ProgressInterval);
     for (const QTimer* timer : {&m_checkTimer, &m_requestTimer})
         connect(timer, &QTimer::timeout, this, [this] { rebuild(Check::WhenSettled); });
     connect(&m_progressTimer, &QTimer::timeout, this, &ToolpathManager::pollProgress);

@@ -9,7 +9,7 @@
 namespace {
 
 /// A data stream of uuids.
-constexpr char dragMimeType[] = "application/vnd.text.list";
+constexpr char DragMimeType[] = "application/vnd.text.list";
 
 } // namespace
 
@@ -28,7 +28,7 @@ Qt::DropActions ToolpathModel::supportedDropActions() const
 
 QStringList ToolpathModel::mimeTypes() const
 {
-    return {dragMimeType};
+    return {DragMimeType};
 }
 
 QMimeData* ToolpathModel::mimeData(const QModelIndexList& indexes) const
@@ -40,7 +40,7 @@ QMimeData* ToolpathModel::mimeData(const QModelIndexList& indexes) const
             stream << data(index, UuidRole).toString();
     }
     auto* payload = new QMimeData;
-    payload->setData(dragMimeType, bytes);
+    payload->setData(DragMimeType, bytes);
     return payload;
 }
 
@@ -64,7 +64,7 @@ bool ToolpathModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 
 ToolpathList ToolpathModel::droppedToolpaths(const QMimeData& data) const
 {
-    const QByteArray bytes = data.data(dragMimeType);
+    const QByteArray bytes = data.data(DragMimeType);
     QDataStream stream(bytes);
     ToolpathList toolpaths;
     while (!stream.atEnd() && stream.status() == QDataStream::Ok) {

@@ -164,6 +164,7 @@ void DocScene::onBackgroundSettingsChanged(const CADDoc::background_settings& ba
 
 void DocScene::onBackgroundImageChanged(const QImage& image)
 {
+    // At scale 1 one of its pixels is a millimetre.
     m_background->setPicture(image, image.size());
 }
 

@@ -30,9 +30,6 @@ public:
     /// The selectable element nearest to `point`, if it is within `reach`; the latest among equals.
     DocElementExPtr elementAt(const QPointF& point, double reach) const;
 
-    /// The background picture. At scale 1 one of its pixels is a millimetre.
-    const PictureItem* backgroundItem() const { return m_background; }
-
     /// Passes the size of a pixel on to the items that need it.
     void setPixelSize(double millimetres);
 

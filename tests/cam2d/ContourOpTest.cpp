@@ -63,7 +63,7 @@ TEST_CASE("a contour cuts a slot to full depth on its own side only")
                 CHECK(stock.lowestHeight() == Approx(-10));
                 CHECK(stock.clearedArea(-9.999) == Approx(stock.clearedArea()).epsilon(0.002));
                 CHECK(stock.areaWhere([&](const Point2d& p, double z) {
-                    return z < 0 && distanceTo(outlines, p) > Diameter + Stock::kMargin;
+                    return z < 0 && distanceTo(outlines, p) > Diameter + Stock::OutlineMargin;
                 }) == 0.0);
             }
         }

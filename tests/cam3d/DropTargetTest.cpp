@@ -166,7 +166,7 @@ TEST_CASE("a drop on a mesh tells the slope that it touched")
     const auto ramp = mesh([](double x, double) { return x * std::sqrt(3.0); }, 10.0, 5.0);
     const kr::cl_point point = ramp->DropAt({3.0, 4.0}, ballCutter(1.0), 0.0);
     CHECK(point.position.z == Approx(3.0 * std::sqrt(3.0) + 1.0));
-    CHECK(point.slope == kr::cl_point::kSlopeScale / 2);
+    CHECK(point.slope == kr::cl_point::SlopeScale / 2);
     CHECK_FALSE(point.noContact);
     CHECK_FALSE(point.fromDropPath);
 }

@@ -26,10 +26,10 @@
 
 namespace {
 
-constexpr char kUsage[] = "Usage: velmora-drive gcode JOB.vld POST OUT.nc [--inch]\n"
-                          "       velmora-drive convert IN.(dxf|svg|vld|png|jpg) OUT.(svg|vld)\n"
-                          "       velmora-drive nest IN.vld OUT.vld SPACING";
-constexpr int kPollMilliseconds = 10;
+constexpr char UsageText[] = "Usage: velmora-drive gcode JOB.vld POST OUT.nc [--inch]\n"
+                             "       velmora-drive convert IN.(dxf|svg|vld|png|jpg) OUT.(svg|vld)\n"
+                             "       velmora-drive nest IN.vld OUT.vld SPACING";
+constexpr int PollMilliseconds = 10;
 
 /// Ends the run with status 1.
 struct Failure {
@@ -79,7 +79,7 @@ void load(CADDoc& document, const QString& path)
         throw Failure{"Could not read " + path};
     tell(result.warnings);
     if (result.followUp == DocLoaders::FollowUp::WarnSvgText)
-        tell({DocLoaders::kSvgTextWarning});
+        tell({DocLoaders::SvgTextWarning});
 }
 
 void waitForToolpaths(CADDoc& document)
@@ -89,7 +89,7 @@ void waitForToolpaths(CADDoc& document)
     QTimer wakeUp;
     QObject::connect(&document, &CADDoc::errorReported, &wakeUp,
                      [&](const QString&, const QString& text) { error = text; });
-    wakeUp.start(kPollMilliseconds);
+    wakeUp.start(PollMilliseconds);
 
     ToolpathManager* toolpaths = document.toolpathManager();
     for (toolpaths->requestCheck(); !toolpaths->isUpToDate() && error.isEmpty();
@@ -101,7 +101,7 @@ void waitForToolpaths(CADDoc& document)
 
 void writeGcode(const QString& job, const QString& postName, const QString& output, int outputUnits)
 {
-    const QString builtIn = kBuiltinPostsFolder + postName;
+    const QString builtIn = BuiltinPostsFolder + postName;
     const auto post = loadPostProcessor(QFileInfo(builtIn).isFile() ? builtIn : postName, outputUnits);
     if (!post)
         throw Failure{"Could not load the post-processor " + postName};
@@ -129,7 +129,7 @@ void convert(const QString& input, const QString& output)
 {
     const bool toSvg = suffixOf(output) == "svg";
     if (!toSvg && suffixOf(output) != "vld")
-        throw Failure{kUsage};
+        throw Failure{UsageText};
 
     CADDoc document;
     load(document, input);
@@ -149,7 +149,7 @@ void nest(const QString& input, const QString& output, const QString& spacing)
     bool isNumber = false;
     settings.spacing = spacing.toDouble(&isNumber);
     if (!isNumber || !(settings.spacing >= 0.0 && settings.spacing <= kr::MaxCoordinate))
-        throw Failure{kUsage};
+        throw Failure{UsageText};
 
     CADDoc document;
     load(document, input);
@@ -173,7 +173,7 @@ void run(QStringList arguments)
     else if (arguments.size() == 4 && arguments[0] == "nest" && !inches)
         nest(arguments[1], arguments[2], arguments[3]);
     else
-        throw Failure{kUsage};
+        throw Failure{UsageText};
 }
 
 } // namespace

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr double kCellSize = 0.5;
+constexpr double CellSize = 0.5;
 /// Thinner material holds no part.
-constexpr double kThinnestBridge = 1.0;
+constexpr double ThinnestBridge = 1.0;
 /// The last digit of a program in inches, and a little more.
-constexpr double kRounding = 0.005;
+constexpr double RoundingSlack = 0.005;
 
 Cutter cutterOf(const vlTool& tool)
 {
@@ -44,7 +44,7 @@ struct Example {
     {
         const QTemporaryDir folder;
         const QString path = folder.filePath("job.nc");
-        const auto post = loadPostProcessor(QString(kBuiltinPostsFolder) + "tessmar.post",
+        const auto post = loadPostProcessor(QString(BuiltinPostsFolder) + "tessmar.post",
                                             doc.displayMM() ? kr::Dimension::Millimetres : kr::Dimension::Inches);
         const auto wait = [](const auto&, QFuture<void> task) { task.waitForFinished(); };
         const auto saved = DocWriters::saveGcodeToFile([&] { return post; }, wait, &doc, path);
@@ -88,13 +88,13 @@ struct Example {
 /// The area of the material above height `z` that no bridge joins to the stock's lower left corner.
 double looseArea(const Stock& stock, const QSizeF& size, double z)
 {
-    const QRect cells(0, 0, int(size.width() / kCellSize), int(size.height() / kCellSize));
+    const QRect cells(0, 0, int(size.width() / CellSize), int(size.height() / CellSize));
     const auto indexOf = [&](QPoint cell) { return std::size_t(cell.y()) * cells.width() + cell.x(); };
 
     std::vector<bool> loose;
     for (int row = 0; row < cells.height(); ++row) {
         for (int column = 0; column < cells.width(); ++column)
-            loose.push_back(stock.heightAt((column + 0.5) * kCellSize, (row + 0.5) * kCellSize) > z);
+            loose.push_back(stock.heightAt((column + 0.5) * CellSize, (row + 0.5) * CellSize) > z);
     }
 
     for (QList<QPoint> reached{cells.topLeft()}; !reached.isEmpty();) {
@@ -104,7 +104,7 @@ double looseArea(const Stock& stock, const QSizeF& size, double z)
         loose[indexOf(cell)] = false;
         reached << cell + QPoint(1, 0) << cell - QPoint(1, 0) << cell + QPoint(0, 1) << cell - QPoint(0, 1);
     }
-    return double(std::ranges::count(loose, true)) * kCellSize * kCellSize;
+    return double(std::ranges::count(loose, true)) * CellSize * CellSize;
 }
 
 } // namespace
@@ -125,15 +125,15 @@ TEST_CASE("every example is safe to cut" * rs274::needed())
             return move.rapid || move.to.z >= 0.0 || (move.spindleSpeed > 0.0 && move.feedRate > 0.0);
         }));
 
-        Stock stock({0, 0}, {size.width(), size.height()}, Cutter::flat(kCellSize), kCellSize);
+        Stock stock({0, 0}, {size.width(), size.height()}, Cutter::flat(CellSize), CellSize);
         run.cut(stock, example.cutters());
         CHECK(stock.cutByRapids() == 0.0);
         CHECK(stock.clearedArea() > 0.1 * size.width() * size.height());
-        CHECK(looseArea(stock, size, bottom + kThinnestBridge) == 0.0);
+        CHECK(looseArea(stock, size, bottom + ThinnestBridge) == 0.0);
 
         const std::optional<double> breakThrough = example.breakThrough();
-        CHECK(stock.lowestHeight() >= bottom - breakThrough.value_or(0.0) - kRounding);
+        CHECK(stock.lowestHeight() >= bottom - breakThrough.value_or(0.0) - RoundingSlack);
         if (breakThrough)
-            CHECK(stock.lowestHeight() <= bottom - *breakThrough + kRounding);
+            CHECK(stock.lowestHeight() <= bottom - *breakThrough + RoundingSlack);
     }
 }

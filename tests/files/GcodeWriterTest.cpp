@@ -99,7 +99,7 @@ struct Job {
     QTemporaryDir folder;
     QString path = folder.filePath("job.nc");
     std::shared_ptr<CPostJavaScript> post =
-        loadPostProcessor(QString(kBuiltinPostsFolder) + "tessmar.post", kr::Dimension::Millimetres);
+        loadPostProcessor(QString(BuiltinPostsFolder) + "tessmar.post", kr::Dimension::Millimetres);
 };
 
 bool contains(const std::string& text, std::string_view part)

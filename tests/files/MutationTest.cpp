@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kLeastRounds = 30;
+constexpr int LeastRounds = 30;
 
 class Mutator {
 public:
@@ -86,7 +86,7 @@ void loadMutants(const QString& suffix, const std::function<void(Mutator&, const
     CADDoc doc;
     int rounds = 0;
     int loaded = 0;
-    for (; rounds < kLeastRounds || !deadline.hasExpired(); ++rounds) {
+    for (; rounds < LeastRounds || !deadline.hasExpired(); ++rounds) {
         writeMutant(mutator, path);
         loaded += load(doc, path) ? 1 : 0;
         QCoreApplication::sendPostedEvents();

@@ -8,7 +8,7 @@
 namespace {
 
 /// As small as a file can be: three tables, uncompressed items, and no key that has a default.
-constexpr char kHandWritten[] = R"(
+constexpr char HandWritten[] = R"(
     CREATE TABLE sqlar(name, sz, data);
     CREATE TABLE params(key, value TEXT);
     CREATE TABLE items(id INTEGER PRIMARY KEY, uuid, name, type, version DEFAULT 'J1', sz DEFAULT 0, data);
@@ -32,7 +32,7 @@ TEST_CASE("a file written by hand opens with its values, and with the defaults f
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("by hand.vld");
-    runSql(path, kHandWritten);
+    runSql(path, HandWritten);
 
     CADDoc doc;
     const DocLoaders::LoadResult result = DocLoaders::openFile(&doc, path);

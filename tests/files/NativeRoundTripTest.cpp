@@ -117,7 +117,7 @@ TEST_CASE_FIXTURE(SavedDesign, "plain SQLite, zlib and libsodium read the items 
     const std::string gcode = gcodeOf(doc);
     CHECK(DocWriters::saveAsV2({}, &doc, path).message == "");
     const QByteArray first = sealedEntry();
-    CHECK(unsealed(first, DocWriters::kDefaultGcodePassphrase) == gcode);
+    CHECK(unsealed(first, DocWriters::DefaultGcodePassphrase) == gcode);
 
     REQUIRE(DocWriters::saveAsV2({}, &doc, path, {.passphrase = "another"}).saved());
     CHECK(unsealed(sealedEntry(), "another") == gcode);

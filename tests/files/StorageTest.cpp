@@ -7,7 +7,7 @@
 
 TEST_CASE("the SQL functions pack and unpack, and believe no size that the data cannot have")
 {
-    const auto database = db::Sqlite::open(db::Sqlite::kInMemory, db::Sqlite::Access::ReadWriteCreate);
+    const auto database = db::Sqlite::open(db::Sqlite::InMemory, db::Sqlite::Access::ReadWriteCreate);
     for (const char* truth : {
              "hex(substr(compress(x''), 1, 1)) = '80'",
              "hex(substr(compress(zeroblob(300)), 1, 2)) = '02AC'",
@@ -41,7 +41,7 @@ TEST_CASE("the SQL functions pack and unpack, and believe no size that the data 
 TEST_CASE("an application file replaces by key, keeps the order of writing, and undoes a failed batch")
 {
     db::ApplicationFile file;
-    REQUIRE(file.create(db::Sqlite::kInMemory));
+    REQUIRE(file.create(db::Sqlite::InMemory));
     const auto uuids = [&] {
         std::string all;
         CHECK(file.forEachItem("t", [&](const auto& item, bool) { all += item.uuid + item.data; }));

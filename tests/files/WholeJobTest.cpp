@@ -13,8 +13,8 @@ using doctest::Approx;
 
 namespace {
 
-constexpr double kWidth = 90.0;
-constexpr double kHeight = 120.0;
+constexpr double StockWidth = 90.0;
+constexpr double StockHeight = 120.0;
 
 QJsonObject numbered(int number, const QJsonObject& tool)
 {
@@ -43,10 +43,10 @@ struct Job {
     explicit Job(const Setup& setup) : setup(setup)
     {
         DocumentValues values;
-        values.width = kWidth;
-        values.height = kHeight;
-        values.thickness = kThickness;
-        values.retract = kClearance;
+        values.width = StockWidth;
+        values.height = StockHeight;
+        values.thickness = JobThickness;
+        values.retract = JobClearance;
         values.zero_x = setup.zero.x;
         values.zero_y = setup.zero.y;
         values.zero_z = setup.zero.z;
@@ -68,7 +68,7 @@ struct Job {
     std::string program()
     {
         REQUIRE(waitForToolpaths(doc));
-        const auto post = loadPostProcessor(QString(kBuiltinPostsFolder) + setup.post,
+        const auto post = loadPostProcessor(QString(BuiltinPostsFolder) + setup.post,
                                             setup.metric ? kr::Dimension::Millimetres : kr::Dimension::Inches);
         const auto wait = [](const std::shared_ptr<kr::progress>&, QFuture<void> task) { task.waitForFinished(); };
         QString error;
@@ -80,7 +80,7 @@ struct Job {
     /// Runs the program of every tile on one stock, in the design's coordinates.
     Stock machined(const std::map<int, Cutter>& cutters)
     {
-        Stock stock({0, 0}, {kWidth, kHeight}, Cutter::flat(6.0), 0.25);
+        Stock stock({0, 0}, {StockWidth, StockHeight}, Cutter::flat(6.0), 0.25);
         for (int tile = 0; tile == 0 || tile < doc.tileCount(); ++tile) {
             doc.setTileSettings({setup.tileHeight, 8.0, 10.0, tile, setup.tileHeight > 0.0});
             rs274::Run run = rs274::interpret(program());
@@ -135,9 +135,9 @@ TEST_CASE("a job cuts the same wherever its zero is, in either unit, whole or in
     for (const Point2d& tab : {Point2d(58, 21), Point2d(69, 50), Point2d(9, 50), Point2d(81, 71)})
         CHECK(intended.heightAt(tab.x, tab.y) == Approx(-7.0));
 
-    for (const Setup& setup : {Setup{"grbl.post", {kWidth / 2, kHeight / 2, -kThickness}, false},
-                               Setup{"velliq.post", {0, kHeight, -kThickness}, true, 40.0},
-                               Setup{"basic-gcode.post", {0, kHeight / 2, 0}, false, 55.0}}) {
+    for (const Setup& setup : {Setup{"grbl.post", {StockWidth / 2, StockHeight / 2, -JobThickness}, false},
+                               Setup{"velliq.post", {0, StockHeight, -JobThickness}, true, 40.0},
+                               Setup{"basic-gcode.post", {0, StockHeight / 2, 0}, false, 55.0}}) {
         CAPTURE(std::string(setup.post));
         const Stock stock = machineSign(setup);
         CHECK(stock.cutByRapids() == 0.0);

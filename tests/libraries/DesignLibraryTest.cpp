@@ -29,7 +29,7 @@ QString listing(const Library& library)
 
 std::shared_ptr<db::Sqlite> memoryDatabase()
 {
-    return db::Sqlite::open(db::Sqlite::kInMemory, db::Sqlite::Access::ReadWriteCreate);
+    return db::Sqlite::open(db::Sqlite::InMemory, db::Sqlite::Access::ReadWriteCreate);
 }
 
 void addRow(db::Sqlite& database, const std::string& table, const std::string& name, const QByteArray& data)

@@ -79,7 +79,7 @@ TEST_CASE("rows are read by column name, in inches unless they say otherwise")
 
 TEST_CASE("only links to the store are kept")
 {
-    const QString host = kToolStoreHost;
+    const QString host = ToolStoreHost;
     CHECK(isToolStoreUrl("https://" + host + "/mill?size=6"));
     for (const QString& url : QStringList{"https://" + host + ".other.example/", "https://other.example/" + host,
                                           "https://" + host + "@other.example/", "file://" + host + "/run"})
@@ -160,7 +160,7 @@ TEST_CASE("a new library's file name splits back into its parts, and must be fou
 TEST_CASE("the built-in libraries are read-only, and ask little of their cutters")
 {
     ToolDatabase database;
-    database.load({kBuiltinToolsFolder});
+    database.load({BuiltinToolsFolder});
     REQUIRE(database.size() == 21);
     CHECK(database.machines.size() == 5);
     CHECK(database.materials.size() == 6);

@@ -9,7 +9,7 @@ using doctest::Approx;
 
 namespace {
 
-constexpr double kFloor = -100.0;
+constexpr double Floor = -100.0;
 
 const kr::drop_cutter cutters[] = {
     {2, 2, 0, 5, 2, 0},     // flat
@@ -22,7 +22,7 @@ const kr::drop_cutter cutters[] = {
 
 double dropOnPieces(const kr::drop_cutter& cutter, const std::array<Point, 3>& corners)
 {
-    Point cl(0, 0, kFloor);
+    Point cl(0, 0, Floor);
     cutter.DropOnTriangle(cl, corners[0], corners[1], corners[2]);
     for (int i = 0; i < 3; ++i) {
         cutter.DropOnVertex(cl, corners[i]);
@@ -35,7 +35,7 @@ double dropOnSamples(const kr::drop_cutter& cutter, const std::array<Point, 3>& 
 {
     constexpr int steps = 250;
     const auto& [a, b, c] = corners;
-    Point cl(0, 0, kFloor);
+    Point cl(0, 0, Floor);
     for (int i = 0; i <= steps; ++i) {
         for (int j = 0; i + j <= steps; ++j)
             cutter.DropOnVertex(cl, a + (b - a) * i / steps + (c - a) * j / steps);
@@ -58,7 +58,7 @@ TEST_CASE("a cutter rests on a triangle where it rests on the triangle's points"
             const double sampled = dropOnSamples(cutter, corners);
             const double exact = dropOnPieces(cutter, corners);
             CHECK(exact >= sampled - 1e-4);
-            if (sampled != kFloor)
+            if (sampled != Floor)
                 CHECK(exact <= sampled + 0.15);
         }
     }
@@ -78,7 +78,7 @@ TEST_CASE("the cutter's underside has the shape of its kind")
 
 TEST_CASE("a sharp tip meets an edge right under it, and degenerate pieces meet nothing")
 {
-    Point cl(0, 0, kFloor);
+    Point cl(0, 0, Floor);
     CHECK_FALSE(cutters[0].DropOnSegment(cl, {0, 0, 1}, {0, 0, 1}, 1e-8));
     CHECK_FALSE(cutters[0].DropOnTriangle(cl, {-1, 0, 0}, {0, 0, 1}, {1, 0, 2}));
     CHECK_THROWS_AS(kr::cl_line({}, {}, {}, 1e-8), const char*);

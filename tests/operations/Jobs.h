@@ -23,7 +23,7 @@
 /// The cutter's movements from each plunge to the next retract, with arcs as chords.
 class Recording : public COutput {
 public:
-    static constexpr double kRetractHeight = 50.0;
+    static constexpr double RetractHeight = 50.0;
 
     Recording() = default;
     explicit Recording(const MoveList& moves)
@@ -35,7 +35,7 @@ public:
 
     void RapidXY(const Point& to) override
     {
-        REQUIRE(at.z == kRetractHeight);
+        REQUIRE(at.z == RetractHeight);
         at = Point(to.XY(), at.z);
         cuts.emplace_back();
     }
@@ -47,7 +47,7 @@ public:
         ++arcs;
         LinearizeArcXY(*this, centre, start, end, counterClockwise);
     }
-    void Retract() override { at.z = kRetractHeight; }
+    void Retract() override { at.z = RetractHeight; }
     bool Comment(const char* text) override
     {
         comments.emplace_back(text);
@@ -61,20 +61,20 @@ public:
     void SetPlungeRate(double) override {}
     void SetFeedRate(double) override {}
     void SetRetractHeight(double) override {}
-    double GetRetractHeight() const override { return kRetractHeight; }
+    double GetRetractHeight() const override { return RetractHeight; }
 
     std::vector<CPolyline> cuts;
     std::vector<std::string> comments;
     int arcs = 0;
 
 private:
-    Point at{0.0, 0.0, kRetractHeight};
+    Point at{0.0, 0.0, RetractHeight};
 };
 
 using Settings = std::map<std::string, std::variant<bool, double>>;
 
-inline constexpr double kTolerance = 0.02;
-inline constexpr double kToolDiameter = 3.0;
+inline constexpr double Tolerance = 0.02;
+inline constexpr double JobToolDiameter = 3.0;
 
 /// Saves the operation, changes the values and reads it back.
 inline bool configure(CMachineOp& operation, const Settings& settings)
@@ -92,12 +92,12 @@ inline bool configure(CMachineOp& operation, const Settings& settings)
 
 inline std::shared_ptr<CTool> ballMill()
 {
-    return CTool::CreateBallNose(1, kToolDiameter, 20.0, kToolDiameter, 40.0, 2);
+    return CTool::CreateBallNose(1, JobToolDiameter, 20.0, JobToolDiameter, 40.0, 2);
 }
 
 inline std::shared_ptr<CTool> endMill()
 {
-    return CTool::CreateFlat(1, kToolDiameter, 20.0, kToolDiameter, 40.0, 2);
+    return CTool::CreateFlat(1, JobToolDiameter, 20.0, JobToolDiameter, 40.0, 2);
 }
 
 inline std::shared_ptr<CMachineOp3D> operation(const std::string& kind, const Settings& settings = {},
@@ -105,7 +105,7 @@ inline std::shared_ptr<CMachineOp3D> operation(const std::string& kind, const Se
 {
     auto made = std::dynamic_pointer_cast<CMachineOp3D>(RegisteredOperations().at(kind)());
     made->SetTool(tool);
-    made->SetTolerance(kr::Dimension::FromMM(kTolerance));
+    made->SetTolerance(kr::Dimension::FromMM(Tolerance));
     REQUIRE(configure(*made, settings));
     return made;
 }
@@ -117,14 +117,15 @@ inline MachineRegion::Polylines regionOf(const CPolyline2d& outline)
 
 /// A model in a square box from the origin, to be machined up to 1 mm from the sides.
 struct Job {
-    static constexpr double kSide = 24.0;
-    static constexpr Point2d kCentre{kSide / 2.0, kSide / 2.0};
+    static constexpr double StockSide = 24.0;
+    static constexpr Point2d Centre{StockSide / 2.0, StockSide / 2.0};
 
     Job(std::shared_ptr<kr::cl_geometry> model, double top)
-        : model(std::move(model)), box({0, 0, -1}, {kSide, kSide, top})
+        : model(std::move(model)), box({0, 0, -1}, {StockSide, StockSide, top})
     {
     }
-    Job(const surfaces::Height& height, double top, double cell = 0.25) : Job(surfaces::mesh(height, kSide, cell), top)
+    Job(const surfaces::Height& height, double top, double cell = 0.25)
+        : Job(surfaces::mesh(height, StockSide, cell), top)
     {
     }
 
@@ -146,6 +147,6 @@ struct Job {
     std::shared_ptr<kr::cl_geometry> model;
     std::shared_ptr<kr::cl_net> net = std::make_shared<kr::cl_net>(0.001);
     kr::Bounds box;
-    MachineRegion::Polylines region = regionOf(shapes::square(kCentre, kSide - 2.0));
+    MachineRegion::Polylines region = regionOf(shapes::square(Centre, StockSide - 2.0));
     Point origin;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kArcTolerance = 0.01;
+constexpr double ArcTolerance = 0.01;
 
 Recording finish(MoveLinker& linker)
 {
@@ -47,8 +47,8 @@ TEST_CASE("paths are joined nearest first, and chains end to start")
 
 TEST_CASE("links pass over the model or not at all")
 {
-    const Job job(surfaces::dome(Job::kCentre, 4.0), 8.0);
-    const cam::DropContext context{job.model, job.region, {}, job.box, surfaces::ballCutter(1.5), kTolerance, 0.3};
+    const Job job(surfaces::dome(Job::Centre, 4.0), 8.0);
+    const cam::DropContext context{job.model, job.region, {}, job.box, surfaces::ballCutter(1.5), Tolerance, 0.3};
     const Point from(4, 12, 0);
     const Point to(20, 12, 0);
     const auto highestOf = [&](const std::shared_ptr<link_method>& method, const Point& end) {
@@ -90,12 +90,12 @@ TEST_CASE("fitted arcs stay within the tolerance of their points")
     for (const auto& [name, path, arcs] : cases) {
         INFO(std::string(name));
         MoveLinker linker;
-        ArcFitter(kArcTolerance, kArcTolerance, 1e-8, 1.5, linker).AddPath(path);
+        ArcFitter(ArcTolerance, ArcTolerance, 1e-8, 1.5, linker).AddPath(path);
         const Recording fitted = finish(linker);
         CHECK(fitted.arcs == arcs);
         REQUIRE(fitted.cuts.size() == 1);
-        CHECK(path.MaxDistance(fitted.cuts[0], 0.0) <= kArcTolerance);
-        CHECK(fitted.cuts[0].MaxDistance(path, 0.0) <= kArcTolerance);
+        CHECK(path.MaxDistance(fitted.cuts[0], 0.0) <= ArcTolerance);
+        CHECK(fitted.cuts[0].MaxDistance(path, 0.0) <= ArcTolerance);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_CASE("a link takes the cutter all the way to an arc that opens the next pat
 {
     MoveLinker linker;
     linker.AddLinkMethod(MakeDirectLinker(2.0, -1.0));
-    ArcFitter fitter(kArcTolerance, kArcTolerance, 1e-8, 1.5, linker);
+    ArcFitter fitter(ArcTolerance, ArcTolerance, 1e-8, 1.5, linker);
     fitter.AddPath({{20, 0, 0}, {11, 0, 0}});
     fitter.AddPath(circle(10.0, 0.25));
     const Recording linked = finish(linker);

@@ -13,7 +13,7 @@ double number(const CMachineOp& operation, const std::string& key)
 }
 
 /// For each kind, values that differ from its defaults.
-const std::map<std::string, Settings> kOwnSettings{
+const std::map<std::string, Settings> OwnSettings{
     {"drilling", {}},
     {"compositefinish",
      {{"feedrate", 700.0},
@@ -73,7 +73,7 @@ TEST_CASE("the registry holds the six kinds")
 
 TEST_CASE("saved settings read back the same, and survive a clone and a map without them")
 {
-    for (const auto& [kind, own] : kOwnSettings) {
+    for (const auto& [kind, own] : OwnSettings) {
         INFO(kind);
         Settings settings = own;
         settings.insert({{"tolerance", 0.04}, {"plungerate", 300.0}, {"rpm", 12000.0}, {"enabled", false}});
@@ -95,7 +95,7 @@ TEST_CASE("saved settings read back the same, and survive a clone and a map with
             kept->FromJson({});
             const bool resets = key == "direction" || key == "entryAngle" || key == "enableRamping";
             CHECK((number(*kept, key) == expected) != resets);
-            CHECK(kept->GetTool()->GetDiameterMM() == kToolDiameter);
+            CHECK(kept->GetTool()->GetDiameterMM() == JobToolDiameter);
         }
     }
 }

@@ -9,7 +9,7 @@ using doctest::Approx;
 
 namespace {
 
-constexpr double kClearance = 5.0;
+constexpr double Clearance = 5.0;
 
 void addSlot(ToolpathMoveList& moves, std::shared_ptr<CTool> tool, float y, float depth)
 {
@@ -28,7 +28,7 @@ void writeTwoSlots(PostProcessor& post)
     addSlot(moves, endMill(201, 6.0), 10, 2);
     addSlot(moves, endMill(102, 3.0, 12000), 20, 1);
     beginJob(post);
-    OutputToolpathMoves(moves, {}, kClearance, post, kr::progress::Create());
+    OutputToolpathMoves(moves, {}, Clearance, post, kr::progress::Create());
     post.Retract();
 }
 
@@ -43,7 +43,7 @@ void checkTwoSlots(const std::string& program)
     CHECK(stock.cutByRapids() == 0.0);
     CHECK(stock.lowestHeight() == Approx(-2.0).epsilon(0.001));
     CHECK(stock.removedVolume() == Approx(2.0 * slotArea(6.0) + slotArea(3.0)).epsilon(0.005));
-    CHECK(stock.position().z == Approx(kClearance).epsilon(0.001));
+    CHECK(stock.position().z == Approx(Clearance).epsilon(0.001));
 
     for (const rs274::Move& move : run.moves) {
         if (!move.rapid) {
@@ -80,7 +80,7 @@ TEST_CASE("the judge refuses bad programs, and sees a rapid through the stock" *
 
     const rs274::Run run = rs274::interpret("G21\nG53G0Z-5\nG0X5Y5\nZ-1\nM02\n");
     REQUIRE(run.moves.size() == 3);
-    CHECK(run.moves.front().to.z == Approx(rs274::kHomeHeight - 5.0));
+    CHECK(run.moves.front().to.z == Approx(rs274::HomeHeight - 5.0));
     Stock stock({0, 0}, {10, 10}, Cutter::flat(3.0));
     run.cut(stock);
     CHECK(stock.cutByRapids() > 5.0);

@@ -15,7 +15,7 @@ inline std::shared_ptr<CTool> endMill(int number, double diameter, int rpm = 180
 
 inline std::shared_ptr<CPostJavaScript> definition(const QString& name, int units = kr::Dimension::Millimetres)
 {
-    auto post = loadPostProcessor(kBuiltinPostsFolder + name + ".post", units);
+    auto post = loadPostProcessor(BuiltinPostsFolder + name + ".post", units);
     REQUIRE(post);
     return post;
 }

@@ -23,7 +23,7 @@ void runJob(PostProcessor& post)
     post.Retract();
 }
 
-const std::string kMetricHeader = R"((Design File: sign .....vld)
+const std::string MetricHeader = R"((Design File: sign .....vld)
 (stockMin:0.00mm, 0.00mm, -12.70mm)
 (stockMax:300.00mm, 200.00mm, 0.00mm)
 (STOCK/BLOCK,300.00, 200.00, 12.70,0.00, 0.00, 12.70)
@@ -38,7 +38,7 @@ M6T3
 M03S18000
 )";
 
-const std::string kMetricToolChange = R"(G0Z5.000
+const std::string MetricToolChange = R"(G0Z5.000
 M03S18000
 M05
 (Move to safe Z to avoid workholding)
@@ -52,12 +52,12 @@ M03S9000
 
 TEST_CASE("the built-in post writes its dialect, afresh for every run")
 {
-    const std::string expected = kMetricHeader + R"((PREPOSITION BEFORE RAPID PLUNGE)
+    const std::string expected = MetricHeader + R"((PREPOSITION BEFORE RAPID PLUNGE)
 G0X25.400Y50.800
 Z5.000
 G1Z-2.540F254.0
 Y0.000
-)" + kMetricToolChange + R"((PREPOSITION FOR LINEAR MOVE)
+)" + MetricToolChange + R"((PREPOSITION FOR LINEAR MOVE)
 G0X25.400Y0.000
 G1Z5.000F254.0
 Z-1.270F127.0
@@ -92,12 +92,12 @@ TEST_CASE("the built-in post converts lengths and feeds, but not speeds or tool 
 
 TEST_CASE("the definitions of Brantle's machines write the built-in dialect, prepositioning at the feed rate")
 {
-    const std::string expected = kMetricHeader + R"((PREPOSITION FOR RAPID PLUNGE)
+    const std::string expected = MetricHeader + R"((PREPOSITION FOR RAPID PLUNGE)
 G0X25.400Y50.800
 Z5.000
 G1Z-2.540F254.0
 Y-0.000
-)" + kMetricToolChange + R"((PREPOSITION FOR PLUNGE)
+)" + MetricToolChange + R"((PREPOSITION FOR PLUNGE)
 G1X25.400Y0.000F254.0
 Z5.000
 Z-1.270F127.0

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::string kEchoScript = R"js(
+const std::string EchoScript = R"js(
     description = "Echo"; notes = 7;
     outputMetric = false;
     function echo(name) { return function () { writeLn(name + " " + [].join.call(arguments)); }; }
@@ -26,7 +26,7 @@ bool contains(const std::string& text, std::string_view part)
 TEST_CASE("a definition is told the job and every move")
 {
     CPostJavaScript post;
-    REQUIRE(post.loadText(kEchoScript));
+    REQUIRE(post.loadText(EchoScript));
     CHECK(post.description() == "Echo");
     CHECK(post.notes().empty());
 
@@ -60,7 +60,7 @@ TEST_CASE("the first failure of a script is reported and ends all output")
     for (const auto& [fault, message] : faults) {
         CAPTURE(fault);
         CPostJavaScript post;
-        REQUIRE(post.loadText(kEchoScript + fault));
+        REQUIRE(post.loadText(EchoScript + fault));
         beginJob(post);
         post.ToolChange(endMill(1, 3.0));
         post.Linear({1, 1, 1});
@@ -74,7 +74,7 @@ TEST_CASE("a definition can write straight to a file, and a full disk is an erro
 {
     const QTemporaryDir folder;
     CPostJavaScript post;
-    REQUIRE(post.loadText(kEchoScript));
+    REQUIRE(post.loadText(EchoScript));
     CHECK_FALSE(post.OpenFile(folder.filePath("missing/job.nc").toStdWString()));
 
     QFile file(folder.filePath("jöb.nc"));
@@ -96,7 +96,7 @@ TEST_CASE("the list holds the user's definitions, broken ones too, and the four 
     broken.write("function (");
     broken.close();
 
-    const QList<PostProcessorInfo> posts = postProcessorList({folder.path(), kBuiltinPostsFolder});
+    const QList<PostProcessorInfo> posts = postProcessorList({folder.path(), BuiltinPostsFolder});
     QStringList descriptions;
     for (const PostProcessorInfo& post : posts) {
         descriptions.append(post.description);

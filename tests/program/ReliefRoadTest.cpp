@@ -92,7 +92,7 @@ Stock cutBySavedGcode(WindowDriver& ui, const QString& fileName)
 double gougedArea(const Stock& stock)
 {
     return stock.areaWhere(
-        [](const Point2d& p, double z) { return isWithinBoundary(p) && z < slopeAt(p) - Stock::kMargin; });
+        [](const Point2d& p, double z) { return isWithinBoundary(p) && z < slopeAt(p) - Stock::OutlineMargin; });
 }
 
 /// The reachable area where more than `allowance` is left on the model.
@@ -123,7 +123,7 @@ TEST_CASE("a mesh is imported, roughed, finished and simulated, and the cut matc
     addToolpath(ui, "finishing3d", ToolFamily::BallMills, "0.6");
     const Stock finished = cutBySavedGcode(ui, "finished.nc");
     CHECK(finished.cutByRapids() == 0.0);
-    CHECK(finished.lowestHeight() >= -Thickness - Stock::kMargin);
+    CHECK(finished.lowestHeight() >= -Thickness - Stock::OutlineMargin);
     CHECK(gougedArea(finished) == 0.0);
     CHECK(areaLeftAbove(finished, Scallop) == 0.0);
 

@@ -9,15 +9,15 @@ using sg::Camera;
 
 namespace {
 
-const QVector3D kMin(10, 20, -5);
-const QVector3D kMax(210, 120, 5);
+const QVector3D BoxMin(10, 20, -5);
+const QVector3D BoxMax(210, 120, 5);
 
 Camera fitted(Camera::Projection projection, const QVector3D& from)
 {
     Camera camera;
     camera.setProjection(projection);
     camera.setViewDirection(from);
-    camera.fitToBox(kMin, kMax);
+    camera.fitToBox(BoxMin, BoxMax);
     return camera;
 }
 
@@ -54,8 +54,8 @@ TEST_CASE("the clipping planes enclose the scene from any side")
     for (const auto projection : {Camera::Perspective, Camera::Orthographic}) {
         for (const QVector3D& from : {QVector3D(0, 0, -1), QVector3D(0, 1, 0), QVector3D(1, 1, 0.5)}) {
             const Camera camera = fitted(projection, from);
-            CHECK(std::abs(pixelOf(camera, kMin).z()) < 1);
-            CHECK(std::abs(pixelOf(camera, kMax).z()) < 1);
+            CHECK(std::abs(pixelOf(camera, BoxMin).z()) < 1);
+            CHECK(std::abs(pixelOf(camera, BoxMax).z()) < 1);
         }
     }
 }

@@ -9,9 +9,9 @@ using namespace sg;
 
 namespace {
 
-constexpr Colour kRed{1, 0, 0, 1};
-constexpr Colour kBlue{0, 0, 1, 1};
-constexpr Colour kBlack{0, 0, 0, 1};
+constexpr Colour Red{1, 0, 0, 1};
+constexpr Colour Blue{0, 0, 1, 1};
+constexpr Colour Black{0, 0, 0, 1};
 
 /// Looks straight down on 100 by 100 units, one to a pixel, in front of black.
 struct Stage {
@@ -26,7 +26,7 @@ struct Stage {
     const FrameStats& draw(const Viewport::RenderHook& scene)
     {
         view.setRenderHook([&scene](RenderContext& context) {
-            context.setBackgroundGradient({kBlack, kBlack, kBlack, kBlack});
+            context.setBackgroundGradient({Black, Black, Black, Black});
             scene(context);
         });
         frame = view.grabFramebuffer();
@@ -63,7 +63,7 @@ TexturePtr twoRows(QRgb first, QRgb second)
 
 TEST_CASE_FIXTURE(Stage, "the background has its corners where they belong")
 {
-    draw([](RenderContext& context) { context.setBackgroundGradient({kRed, kBlack, kBlack, kBlue}); });
+    draw([](RenderContext& context) { context.setBackgroundGradient({Red, Black, Black, Blue}); });
     CHECK(at(0, 0).red() > 250);
     CHECK(at(0, 99).blue() > 250);
     CHECK(at(99, 50).value() < 5);
@@ -72,9 +72,9 @@ TEST_CASE_FIXTURE(Stage, "the background has its corners where they belong")
 TEST_CASE_FIXTURE(Stage, "triangles are lit from their front and hide what is behind them")
 {
     const auto scene = [](RenderContext& context) {
-        context.addTriangles(wedge(10, 10, 1), kRed);
-        context.addTriangles(wedge(90, 10, 1, -20), kRed);
-        context.addLines(across(15.5), kBlue);
+        context.addTriangles(wedge(10, 10, 1), Red);
+        context.addTriangles(wedge(90, 10, 1, -20), Red);
+        context.addLines(across(15.5), Blue);
     };
     draw([&](RenderContext& context) {
         context.setLightDirection({0, 0, 0});
@@ -109,9 +109,9 @@ TEST_CASE_FIXTURE(Stage, "each height map and each quad is drawn in its own plac
     const float empty[] = {0, 0, 0, 0};
     const TexturePtr picture = twoRows(qRgb(255, 0, 0), qRgb(0, 0, 255));
     draw([&](RenderContext& context) {
-        context.addHeightMap(makeGeometry({}), {2, 2, 20, raised, {0, 0, 0}, kRed});
-        context.addHeightMap(makeGeometry({}), {2, 2, 20, raised, {30, 0, 0}, kBlue});
-        context.addHeightMap(makeGeometry({}), {2, 2, 20, empty, {60, 0, 0}, kBlue});
+        context.addHeightMap(makeGeometry({}), {2, 2, 20, raised, {0, 0, 0}, Red});
+        context.addHeightMap(makeGeometry({}), {2, 2, 20, raised, {30, 0, 0}, Blue});
+        context.addHeightMap(makeGeometry({}), {2, 2, 20, empty, {60, 0, 0}, Blue});
         context.addTexturedQuad(picture, {{20, 70, 0}, 20, 40, 1.0f});
         context.addTexturedQuad(picture, {{70, 70, 0}, 20, 40, 0.2f});
     });
@@ -129,10 +129,10 @@ TEST_CASE_FIXTURE(Stage, "fat lines have their width and dashes, however many st
     const GeometryPtr dashed = across(60);
     for (const int hidden : {0, 100}) {
         draw([&](RenderContext& context) {
-            context.addFatLine(solid, {kRed, 10});
+            context.addFatLine(solid, {Red, 10});
             for (int i = 0; i < hidden; ++i)
-                context.addFatLine(across(-50), {kRed, 1});
-            context.addFatLine(dashed, {kBlue, 4, 20}, 7);
+                context.addFatLine(across(-50), {Red, 1});
+            context.addFatLine(dashed, {Blue, 4, 20}, 7);
         });
         CHECK(at(50, 23) == QColor(Qt::red));
         CHECK(at(50, 25) == QColor(Qt::black));
@@ -150,10 +150,10 @@ TEST_CASE_FIXTURE(Stage, "a batch has a buffer for each run of one style, and is
                 context.addFatLine(line, {colour, 3}, 1);
         });
     };
-    CHECK(batch({kRed, kRed, kBlue}).segments == 2);
-    const FrameStats again = batch({kRed, kRed, kBlue});
+    CHECK(batch({Red, Red, Blue}).segments == 2);
+    const FrameStats again = batch({Red, Red, Blue});
     CHECK(again.rebuilds + again.style == 0);
-    const FrameStats changed = batch({kRed, kBlue, kRed});
+    const FrameStats changed = batch({Red, Blue, Red});
     CHECK(changed.segments == 3);
     CHECK(changed.style == 1);
 }
@@ -164,8 +164,8 @@ TEST_CASE_FIXTURE(Stage, "an unchanged scene builds nothing until it has been ou
     const TexturePtr texture = twoRows(0, 0);
     std::uint64_t version = 0;
     const auto scene = [&](RenderContext& context) {
-        context.addLines(shape, kRed, version);
-        context.addLines(shape, kBlue);
+        context.addLines(shape, Red, version);
+        context.addLines(shape, Blue);
         context.addSurface(shape, texture, 0, true);
         context.addSurface(shape, texture, 1, true);
     };
@@ -187,7 +187,7 @@ TEST_CASE_FIXTURE(Stage, "a new geometry at the address of an old one is not mis
     Geometry storage = *wedge(0, 0, 0);
     const auto owned = [&storage] { return GeometryPtr(&storage, [](Geometry*) {}); };
     GeometryPtr shape = owned();
-    const auto scene = [&](RenderContext& context) { context.addTriangles(shape, kRed); };
+    const auto scene = [&](RenderContext& context) { context.addTriangles(shape, Red); };
     draw(scene);
     storage = *wedge(50, 50, 0);
     shape = owned();

@@ -10,7 +10,7 @@ using doctest::Approx;
 
 namespace {
 
-constexpr double kUncut = 100.0;
+constexpr double Uncut = 100.0;
 
 /// The height of a resting cutter's surface above its tip, by the distance from its axis.
 using Profile = std::function<double(double)>;
@@ -19,14 +19,14 @@ Profile rounded(double radius, double corner)
 {
     return [=](double r) {
         const double intoCorner = std::max(r - (radius - corner), 0.0);
-        return r > radius ? 2 * kUncut : corner - std::sqrt(std::max(corner * corner - intoCorner * intoCorner, 0.0));
+        return r > radius ? 2 * Uncut : corner - std::sqrt(std::max(corner * corner - intoCorner * intoCorner, 0.0));
     };
 }
 
 double bruteForce(const Profile& profile, const Point& from, const Point& to, const Point& p)
 {
     constexpr int steps = 4000;
-    double lowest = kUncut;
+    double lowest = Uncut;
     for (int step = 0; step <= steps; ++step) {
         const double t = double(step) / steps;
         const double dx = from.x + (to.x - from.x) * t - p.x;
@@ -36,7 +36,7 @@ double bruteForce(const Profile& profile, const Point& from, const Point& to, co
     return lowest;
 }
 
-const std::pair<Point, Point> kMoves[] = {
+const std::pair<Point, Point> Moves[] = {
     {{0, 0, -2}, {7, 3, -2}}, {{0, 0, -3}, {10, 0, -2}},      {{6, 5, -0.5}, {0, 1, -3}},
     {{1, 1, 0}, {2, 0, -3}},  {{2, 2, -1}, {2.1, 2.1, -1.1}}, {{3, 3, 0}, {3, 3, -3}},
 };
@@ -47,7 +47,7 @@ void forSamples(Visit visit)
 {
     for (double x = -4.013; x < 14; x += 0.71) {
         for (double y = -4.027; y < 9; y += 0.67)
-            visit(Point(x, y, kUncut));
+            visit(Point(x, y, Uncut));
     }
 }
 
@@ -56,13 +56,13 @@ double worstError(const cut_tool_pixel& cutter, const Profile& profile, const Po
     double worst = 0.0;
     forSamples([&](Point p) {
         const double expected = bruteForce(profile, from, to, p);
-        REQUIRE(cutter.cut_height(p) == (expected < kUncut));
+        REQUIRE(cutter.cut_height(p) == (expected < Uncut));
         worst = std::max(worst, std::abs(p.z - expected));
 
         double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
         cutter.xy_bounds(xmin, ymin, xmax, ymax);
         cutter.narrow_to_row(p.y, xmin, xmax);
-        if (expected < kUncut)
+        if (expected < Uncut)
             REQUIRE((xmin <= p.x && p.x <= xmax && ymin <= p.y && p.y <= ymax));
     });
     return worst;
@@ -80,7 +80,7 @@ double enclosedVolume(const std::vector<tri>& mesh)
 
 TEST_CASE("flat, ball and corner-radius cutters leave what a brute-force sweep leaves")
 {
-    for (const auto& [from, to] : kMoves) {
+    for (const auto& [from, to] : Moves) {
         INFO("the move to x = ", to.x);
         CHECK(worstError(endmill_segment(from, to, 3), rounded(3, 0), from, to) < 0.01);
         CHECK(worstError(ballmill_segment(from, to, 3), rounded(3, 3), from, to) < 0.01);
@@ -92,7 +92,7 @@ TEST_CASE("a tapered cutter matches a brute-force sweep, and next to a sloping m
 {
     constexpr double tip = 0.5;
     const Profile cone = [](double r) { return std::max(r - tip, 0.0); };
-    for (const auto& move : kMoves) {
+    for (const auto& move : Moves) {
         const auto [from, to] = move;
         INFO("the move to x = ", to.x);
         const endmill_segment flat(from, to, tip);

@@ -15,8 +15,8 @@ using namespace simulated;
 
 namespace {
 
-const kr::Bounds kStock({0, 0, -10}, {120, 30, 0});
-const CPolyline kSlot{{10, 15, -3}, {110, 15, -3}};
+const kr::Bounds StockBox({0, 0, -10}, {120, 30, 0});
+const CPolyline Slot{{10, 15, -3}, {110, 15, -3}};
 
 void load(CutsimEngine& engine, const SimulatedDocument& doc)
 {
@@ -73,11 +73,11 @@ TEST_CASE("the grid spends its budget on the stock's shape")
         double width, height;
         int budget, nx, ny;
     };
-    constexpr int high = SimulatedDocument::highResolutionCells;
+    constexpr int high = SimulatedDocument::HighResolutionCells;
     CutsimEngine engine;
     for (const Case& c :
          {Case{300, 200, high, 2508, 1671}, Case{20, 10, high, 724, 362},
-          Case{300, 200, SimulatedDocument::lowResolutionCells, 1064, 709}, Case{1024, 0.1, high, 2048, 2}}) {
+          Case{300, 200, SimulatedDocument::LowResolutionCells, 1064, 709}, Case{1024, 0.1, high, 2048, 2}}) {
         REQUIRE(engine.restart({0, 0, -1}, {c.width, c.height, 0}, c.budget));
         CHECK(engine.grid()->nx == c.nx);
         CHECK(engine.grid()->ny == c.ny);
@@ -89,7 +89,7 @@ TEST_CASE("a step plays its share of the points and reports the end once")
 {
     CutsimEngine engine;
     engine.setActions({{0, {}, std::vector<CutsimPoint>(150)}, {3, {}, {}}, {1, {}, std::vector<CutsimPoint>(100)}});
-    engine.restart(kStock.min, kStock.max, 100);
+    engine.restart(StockBox.min, StockBox.max, 100);
     CHECK_FALSE(engine.step(0));
     CHECK(engine.progress() == 0.4);
     CHECK_FALSE(engine.step(100));
@@ -103,7 +103,7 @@ TEST_CASE("a rapid cuts only where it runs into the stock")
 {
     CutsimEngine engine;
     engine.setActions({{0, {}, {{0, 5, 5}, {50, 5, 5}, {50, 5, -1}}}});
-    engine.restart(kStock.min, kStock.max, 100'000);
+    engine.restart(StockBox.min, StockBox.max, 100'000);
     engine.step(2);
     CHECK(engine.volumes()[0] == 0.0);
     engine.step(1);
@@ -153,7 +153,7 @@ TEST_CASE("a long run is traced without gaps, in pieces that later snapshots sha
 {
     const CPolyline path = raster({{0, 0, 0}, {100, 9, 0}}, 1001, 10, [](double, double) { return -1.0; });
     CutsimEngine engine;
-    load(engine, job(kStock, 100, {{flat(1), {path}}}));
+    load(engine, job(StockBox, 100, {{flat(1), {path}}}));
     engine.step(5000);
     const PlayedPolylines early = engine.cutLines();
     const int earlySize = early.back()->Size();
@@ -197,14 +197,14 @@ TEST_CASE("a cut to within a skin of the bottom leaves a walled hole")
         const Pointf normal = (b - a).Cross(c - a);
         (normal.z == 0 ? wallArea : topArea) += normal.Length() / 2;
     }
-    CHECK(topArea / (1 + 2 * kFlatQuadOverlap) == Approx(400 - 25 * std::numbers::pi).epsilon(0.01));
+    CHECK(topArea / (1 + 2 * FlatQuadOverlap) == Approx(400 - 25 * std::numbers::pi).epsilon(0.01));
     CHECK(wallArea == Approx(4 * (80 + 10 * std::numbers::pi)).epsilon(0.03));
 }
 
 TEST_CASE("the manager reports what each toolpath removed, until it is restarted or reset")
 {
     for (const auto& [tool, expected] : {std::pair{flat(6), 1884.8}, std::pair{ball(6), 1470.3}}) {
-        SimulationManager manager(nullptr, job(kStock, 400'000, {{flat(1), {}}, {tool, {kSlot}}}));
+        SimulationManager manager(nullptr, job(StockBox, 400'000, {{flat(1), {}}, {tool, {Slot}}}));
         REQUIRE(manager.buildActions(nullptr));
         manager.restart();
         CHECK(capturedLog([&] { manager.step(1000); }).starts_with("Info: Toolpath 0 -> 0 ml,  0 in3\n"));
@@ -223,7 +223,7 @@ TEST_CASE("the manager reports what each toolpath removed, until it is restarted
 
 TEST_CASE("a cancelled replay leaves nothing to play")
 {
-    SimulatedDocument doc = job(kStock, 100, {{flat(6), {kSlot}}});
+    SimulatedDocument doc = job(StockBox, 100, {{flat(6), {Slot}}});
     doc.replay = [whole = doc.replay](COutput& output, const auto& progress) { return !whole(output, progress); };
     SimulationManager manager(nullptr, doc);
     CHECK_FALSE(manager.buildActions(nullptr));
@@ -232,7 +232,7 @@ TEST_CASE("a cancelled replay leaves nothing to play")
 
 TEST_CASE("a worker's picture arrives on the manager's thread, unless a restart or the manager's end overtakes it")
 {
-    auto manager = std::make_unique<SimulationManager>(nullptr, job(kStock, 1000, {{flat(6), {kSlot}}}));
+    auto manager = std::make_unique<SimulationManager>(nullptr, job(StockBox, 1000, {{flat(6), {Slot}}}));
     std::vector<SimulationDataPtr> shown;
     QObject::connect(manager.get(), &SimulationManager::dataReady, [&](auto data) { shown.push_back(data); });
     const auto playOnWorker = [&] {

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr double kNoContact = std::numeric_limits<double>::infinity();
-constexpr double kFarAbove = 1000.0;
+constexpr double NoContact = std::numeric_limits<double>::infinity();
+constexpr double FarAbove = 1000.0;
 /// Stored moves are floats, so heights this close count as equal.
-constexpr double kHeightSlack = 1e-4;
+constexpr double HeightSlack = 1e-4;
 /// How far a rapid may graze a wall or a floor.
-constexpr double kGraze = 0.003;
+constexpr double Graze = 0.003;
 
 template <typename... Cases>
 struct Overloaded : Cases... {
@@ -42,12 +42,12 @@ public:
         const double along = (p.x - from.x) * heading.x + (p.y - from.y) * heading.y;
         const double aside = (p.y - from.y) * heading.x - (p.x - from.x) * heading.y;
         if (std::abs(aside) > cutter.radius)
-            return kNoContact;
+            return NoContact;
         const double halfChord = std::sqrt(cutter.radius * cutter.radius - aside * aside);
         const double first = std::max(-halfChord, -along);
         const double last = std::min(halfChord, length - along);
         if (first > last)
-            return kNoContact;
+            return NoContact;
         // The height is convex along the move, so the best allowed place is the one nearest the free optimum.
         const double past = std::clamp(deepestPlace(aside, halfChord), first, last);
         return from.z + slope * (along + past) + profile(past * past + aside * aside);
@@ -103,7 +103,7 @@ Cutter Cutter::vee(double diameter, double halfAngleDegrees)
 Stock::Stock(const Point2d& min, const Point2d& max, const Cutter& cutter, double cellSize, double top)
     : origin(min), cellSize(cellSize), top(top), columns(static_cast<int>(std::ceil((max.x - min.x) / cellSize))),
       rows(static_cast<int>(std::ceil((max.y - min.y) / cellSize))),
-      heights(static_cast<std::size_t>(columns) * rows, top), cutter(cutter), tip(min.x, min.y, top + kFarAbove)
+      heights(static_cast<std::size_t>(columns) * rows, top), cutter(cutter), tip(min.x, min.y, top + FarAbove)
 {
 }
 
@@ -144,11 +144,11 @@ double Stock::volumeInTheWay(const Point& to) const
     if (std::min(tip.z, to.z) >= top)
         return 0.0;
     Cutter slim = cutter;
-    slim.radius -= kGraze;
+    slim.radius -= Graze;
     const Sweep sweep(slim, tip, to);
     double depths = 0.0;
     forCellsNear(tip.XY(), to.XY(), slim.radius, [&](std::size_t cell, const Point2d& centre) {
-        depths += std::max(0.0, heights[cell] - sweep.heightOver(centre) - kGraze);
+        depths += std::max(0.0, heights[cell] - sweep.heightOver(centre) - Graze);
     });
     return depths * cellSize * cellSize;
 }
@@ -179,7 +179,7 @@ void Stock::cut(const CPolyline& path)
 {
     if (path.IsEmpty())
         return;
-    tip = Point(path.First().XY(), top + kFarAbove);
+    tip = Point(path.First().XY(), top + FarAbove);
     for (const Point& point : path)
         feed(point);
 }
@@ -233,7 +233,7 @@ std::vector<Stock::Side> Stock::sides(const std::vector<CPolyline2d>& outlines, 
     forEdges(outlines, [&](const Point2d& a, const Point2d& b) {
         const Sweep band(Cutter::flat(2.0 * margin), Point(a), Point(b));
         forCellsNear(a, b, margin, [&](std::size_t cell, const Point2d& centre) {
-            if (band.heightOver(centre) != kNoContact)
+            if (band.heightOver(centre) != NoContact)
                 result[cell] = Side::Border;
         });
     });
@@ -262,7 +262,7 @@ double Stock::cutInside(const std::vector<CPolyline2d>& outlines, double margin)
 
 double Stock::leftInside(const std::vector<CPolyline2d>& outlines, double z, double margin) const
 {
-    return areaOn(Side::Inside, outlines, margin, [z](double height) { return height > z + kHeightSlack; });
+    return areaOn(Side::Inside, outlines, margin, [z](double height) { return height > z + HeightSlack; });
 }
 
 double Stock::clearedArea() const
@@ -272,7 +272,7 @@ double Stock::clearedArea() const
 
 double Stock::clearedArea(double z) const
 {
-    return areaWhere([z](const Point2d&, double height) { return height <= z + kHeightSlack; });
+    return areaWhere([z](const Point2d&, double height) { return height <= z + HeightSlack; });
 }
 
 double Stock::removedVolume() const
@@ -320,5 +320,5 @@ Point2d Stock::centreOf(int column, int row) const
 
 bool Stock::isCut(double height) const
 {
-    return height < top - kHeightSlack;
+    return height < top - HeightSlack;
 }

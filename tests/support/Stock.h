@@ -49,9 +49,9 @@ public:
     /// The volume that rapid moves removed. Grazing a finished wall or floor by a few micrometres does not count.
     double cutByRapids() const { return rapidVolume; }
     /// The area cut farther than `margin` outside the outlines, which nest by the even-odd rule.
-    double cutOutside(const std::vector<CPolyline2d>& outlines, double margin = kMargin) const;
+    double cutOutside(const std::vector<CPolyline2d>& outlines, double margin = OutlineMargin) const;
     /// The area cut farther than `margin` inside the outlines.
-    double cutInside(const std::vector<CPolyline2d>& outlines, double margin = kMargin) const;
+    double cutInside(const std::vector<CPolyline2d>& outlines, double margin = OutlineMargin) const;
     /// The area farther than `margin` inside the outlines that still stands above height `z`.
     double leftInside(const std::vector<CPolyline2d>& outlines, double z, double margin = 0.0) const;
     /// The area cut at all.
@@ -68,7 +68,7 @@ public:
     double lowestHeight() const;
 
     /// Allows for the micrometre grid and the chords of flattened arcs.
-    static constexpr double kMargin = 0.02;
+    static constexpr double OutlineMargin = 0.02;
 
 private:
     enum class Side : char { Outside, Border, Inside };

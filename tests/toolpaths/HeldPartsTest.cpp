@@ -10,8 +10,8 @@ using shapes::square;
 
 namespace {
 
-constexpr double kRadius = 3.0;
-constexpr double kTabTop = -7.0;
+constexpr double CutterRadius = 3.0;
+constexpr double TabTop = -7.0;
 
 const QJsonObject tabbed{{"ignore_tabs", false}, {"tab_width", 12}, {"tab_height", 3},
                          {"end_depth", "T"},     {"ofset_dir", 1},  {"path_type", 1}};
@@ -23,11 +23,11 @@ struct FinishingCut {
     double turn = 0.0; ///< Positive for counter-clockwise.
 };
 
-FinishingCut cutAlong(const CPolyline2d& outline, const ToolpathMoveList& moves, double distance = kRadius)
+FinishingCut cutAlong(const CPolyline2d& outline, const ToolpathMoveList& moves, double distance = CutterRadius)
 {
     const Point2d centre = outline.GetBounds().Center();
     const auto isOnRing = [&](const Point& p) {
-        return p.z == -kThickness && std::abs(outline.Distance(p.XY()) - distance) < 0.05;
+        return p.z == -JobThickness && std::abs(outline.Distance(p.XY()) - distance) < 0.05;
     };
     FinishingCut cut;
     int index = 0;
@@ -70,7 +70,7 @@ TEST_CASE("a cutout frees a part that lies in a hole before the waste that holds
 TEST_CASE("a wide cutout cuts each wall last and in the same direction, whatever lies beside it")
 {
     const auto checkWall = [](const CPolyline2d& wall, const ToolpathMoveList& moves, bool counterClockwise) {
-        CHECK(cutAlong(wall, moves, 2.0 * kRadius).lastMove < cutAlong(wall, moves).firstMove);
+        CHECK(cutAlong(wall, moves, 2.0 * CutterRadius).lastMove < cutAlong(wall, moves).firstMove);
         CHECK((cutAlong(wall, moves).turn > 0.0) == counterClockwise);
     };
     const CPolyline2d plate = square({}, 100);
@@ -97,7 +97,7 @@ TEST_CASE("a part too small for its tabs stays held")
             inputs.tabs = {{radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}};
             const Stock stock = machine(type, with(tabbed, {{"tab_width", radius < 1.0 ? 25 : 12}}), inputs);
             CHECK(stock.cutByRapids() == 0.0);
-            CHECK(stock.heightAt(radius + kRadius, 0) == Approx(kTabTop));
+            CHECK(stock.heightAt(radius + CutterRadius, 0) == Approx(TabTop));
         }
     }
 }
@@ -108,8 +108,8 @@ TEST_CASE("a hole near a tab is still cut through")
     inputs.tabs = {{30, 0}};
     for (const int pathType : {1, 2}) {
         const Stock stock = machine("cutout", with(tabbed, {{"path_type", pathType}}), inputs);
-        CHECK(stock.heightAt(30, -3) == Approx(kTabTop));
-        CHECK(stock.heightAt(30, 4.5) == -kThickness);
+        CHECK(stock.heightAt(30, -3) == Approx(TabTop));
+        CHECK(stock.heightAt(30, 4.5) == -JobThickness);
     }
 }
 
@@ -120,8 +120,8 @@ TEST_CASE("a tab stays in a corner that the cutter cannot reach")
     for (const char* type : {"cutout", "contour"}) {
         CAPTURE(std::string(type));
         const Stock stock = machine(type, with(tabbed, {{"ofset_dir", -1}, {"flip_inside_outside", true}}), inputs);
-        CHECK(stock.heightAt(5, 3) == Approx(kTabTop));
-        CHECK(stock.heightAt(30, 3) == -kThickness);
+        CHECK(stock.heightAt(5, 3) == Approx(TabTop));
+        CHECK(stock.heightAt(30, 3) == -JobThickness);
     }
 }
 
@@ -134,8 +134,8 @@ TEST_CASE("a tab that reaches into a tile from the next one stays")
         CAPTURE(std::string(type));
         const Stock stock = machine(type, with(tabbed, {{"enable_ramping", true}}), inputs);
         CHECK(stock.cutByRapids() == 0.0);
-        CHECK(stock.heightAt(-3, 26.5) == Approx(kTabTop));
-        CHECK(stock.heightAt(-3, 25.5) == -kThickness);
+        CHECK(stock.heightAt(-3, 26.5) == Approx(TabTop));
+        CHECK(stock.heightAt(-3, 25.5) == -JobThickness);
     }
 }
 

@@ -16,11 +16,11 @@ std::string programOf(const ToolpathMoveList& moves, const QString& definition, 
     const auto post = loadPostProcessor(definition, units);
     REQUIRE(post);
     post->Begin();
-    post->SetStock(Point(0, 0, -kThickness), Point(40, 30, 0));
+    post->SetStock(Point(0, 0, -JobThickness), Point(40, 30, 0));
     post->SetSourceFilename("sign.vld");
-    post->SetRetractHeight(kClearance);
+    post->SetRetractHeight(JobClearance);
     post->Open();
-    OutputToolpathMoves(moves, {}, kClearance, *post, kr::progress::Create());
+    OutputToolpathMoves(moves, {}, JobClearance, *post, kr::progress::Create());
     post->Retract();
     REQUIRE_MESSAGE(post->Close(), post->errorText());
     return post->programText();
@@ -53,7 +53,7 @@ TEST_CASE("every kind makes the same safe cut through every definition in both u
         {"rough_3d_toolpath", {}, 6.5},
         {"finish_3d_toolpath", {{"tool", ballMill(6.0)}, {"stock_to_leave", 0}}, 7.0, Cutter::ball(6.0)},
     };
-    const QList<PostProcessorInfo> definitions = postProcessorList({kBuiltinPostsFolder});
+    const QList<PostProcessorInfo> definitions = postProcessorList({BuiltinPostsFolder});
     REQUIRE(definitions.size() == 4);
     ToolpathInputs inputs = hill();
     inputs.tabs = {{20, 0}};
@@ -64,7 +64,7 @@ TEST_CASE("every kind makes the same safe cut through every definition in both u
         const Stock blank({-12, -12}, {52, 42}, job.cutter, 0.25);
         const ToolpathMoveList moves = movesOf(job.type, job.keys, inputs);
         Stock intended = blank;
-        intended.run(moves, kClearance);
+        intended.run(moves, JobClearance);
         REQUIRE(intended.lowestHeight() < -job.depth / 2.0);
 
         for (const PostProcessorInfo& definition : definitions) {

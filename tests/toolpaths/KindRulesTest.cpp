@@ -181,7 +181,7 @@ TEST_CASE("a cutout's depth follows the stock, and its record ignores mere round
     const auto cutout = createCutoutToolpath(nullptr, "uuid");
     cutout->setExpressionContext(design({}).expressionContext);
     CutoutParameters parameters = cutout->parameters();
-    CHECK(parameters.cutDepth == kThickness);
+    CHECK(parameters.cutDepth == JobThickness);
 
     parameters.cutDepth += 1e-9;
     cutout->setParameters(parameters);

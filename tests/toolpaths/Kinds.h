@@ -16,8 +16,8 @@
 
 namespace kinds {
 
-inline constexpr double kThickness = 10.0;
-inline constexpr double kClearance = 5.0;
+inline constexpr double JobThickness = 10.0;
+inline constexpr double JobClearance = 5.0;
 
 inline QJsonObject tool(vlTool::Type type, double diameter, double angle = 0.0)
 {
@@ -67,13 +67,13 @@ inline std::shared_ptr<IToolpath> make(const QString& type, const QJsonObject& k
 inline ToolpathInputs design(shapes::Outlines outlines)
 {
     auto context = std::make_shared<ExpressionContext>();
-    context->variables.addVariable("t", "Thickness", kThickness);
+    context->variables.addVariable("t", "Thickness", JobThickness);
     ToolpathInputs inputs;
     inputs.outlines = std::move(outlines);
     inputs.expressionContext = context;
-    inputs.thickness = kThickness;
+    inputs.thickness = JobThickness;
     inputs.tolerance = 0.01;
-    inputs.retractHeight = kClearance;
+    inputs.retractHeight = JobClearance;
     return inputs;
 }
 
@@ -94,7 +94,7 @@ inline ToolpathInputs hill()
     auto relief = std::make_shared<art::relief>(inputs.reliefGrid.countX, inputs.reliefGrid.countY, 0.0f);
     for (int y = 0; y < relief->height(); ++y) {
         for (int x = 0; x < relief->width(); ++x)
-            relief->set(x, y, static_cast<float>(kThickness + hillHeight({x * cell - margin, y * cell - margin})));
+            relief->set(x, y, static_cast<float>(JobThickness + hillHeight({x * cell - margin, y * cell - margin})));
     }
     inputs.relief = relief;
     return inputs;
@@ -116,7 +116,7 @@ inline Stock machine(const QString& type, const QJsonObject& keys, const Toolpat
                      const Cutter& cutter = Cutter::flat(6.0))
 {
     Stock stock = Stock::around(inputs.outlines, cutter);
-    stock.run(movesOf(type, keys, inputs), kClearance);
+    stock.run(movesOf(type, keys, inputs), JobClearance);
     return stock;
 }
 

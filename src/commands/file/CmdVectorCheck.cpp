@@ -28,7 +28,7 @@ private:
             },
             tr("Reading File..."));
         if (drawing.root.children.empty())
-            return Result::error(drawing.messages.value(0, kNoDxfGeometry));
+            return Result::error(drawing.messages.value(0, NoDxfGeometry));
 
         VelmoraApp::instance()->setLastImportFolder(path);
         if (DocLoaders::insertFromPolygons(doc, polygons.closed, polygons.open))

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int kWheelNotch = 120;
-constexpr float kWheelUnitsPerPixel = 24.0f;
+constexpr int WheelNotch = 120;
+constexpr float WheelUnitsPerPixel = 24.0f;
 
 } // namespace
 
@@ -22,7 +22,7 @@ bool CameraInput::move(sg::Camera& camera, const sg::MouseEvent& event) const
     if (m_mode == DragMode::None || (event.dx == 0.0f && event.dy == 0.0f))
         return false;
     if (m_mode == DragMode::Zoom)
-        camera.zoomAt(-kWheelUnitsPerPixel * event.dy, camera.viewportWidth() / 2, camera.viewportHeight() / 2);
+        camera.zoomAt(-WheelUnitsPerPixel * event.dy, camera.viewportWidth() / 2, camera.viewportHeight() / 2);
     else if (m_mode == DragMode::Pan)
         camera.pan(event.dx, event.dy);
     else
@@ -33,7 +33,7 @@ bool CameraInput::move(sg::Camera& camera, const sg::MouseEvent& event) const
 bool CameraInput::wheel(sg::Camera& camera, const sg::WheelEvent& event)
 {
     const int total = m_wheelRemainder + static_cast<int>(event.delta);
-    m_wheelRemainder = total % kWheelNotch;
+    m_wheelRemainder = total % WheelNotch;
     if (total == m_wheelRemainder)
         return false;
     camera.zoomAt(float(total - m_wheelRemainder), event.x, event.y);

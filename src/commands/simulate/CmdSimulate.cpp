@@ -18,7 +18,7 @@ SimulatedDocument simulatedDocument(CADDoc& doc)
 {
     SimulatedDocument simulated{doc.stockBounds(), doc.retract()};
     if (!VelmoraApp::instance()->highResolutionSimulation())
-        simulated.cellBudget = SimulatedDocument::lowResolutionCells;
+        simulated.cellBudget = SimulatedDocument::LowResolutionCells;
     for (const ToolpathPtr& toolpath : doc.toolpathManager()->allToolpaths())
         simulated.toolpathNames.push_back(toolpath->name().toStdString());
     simulated.replay = [job = GcodeJob(doc)](COutput& output, const std::shared_ptr<kr::progress>& progress) {

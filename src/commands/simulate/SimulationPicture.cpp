@@ -11,12 +11,12 @@
 namespace {
 
 /// Keeps a line visible over the floor that it has just cut.
-constexpr double kLineLift = 0.1;
-constexpr double kSamePlace = 1e-9;
+constexpr double LineLift = 0.1;
+constexpr double SamePlace = 1e-9;
 
 bool coincideInPlan(const Pointf& a, const Pointf& b)
 {
-    return std::abs(double(a.x) - b.x) <= kSamePlace && std::abs(double(a.y) - b.y) <= kSamePlace;
+    return std::abs(double(a.x) - b.x) <= SamePlace && std::abs(double(a.y) - b.y) <= SamePlace;
 }
 
 bool hasDistinctPlanCorners(const tri& t)
@@ -45,7 +45,7 @@ sg::GeometryPtr lineGeometry(const std::shared_ptr<const CPolyline>& line)
     std::vector<Pointf> points;
     points.reserve(line->Size());
     for (const Point& p : *line)
-        points.emplace_back(p + Point(0.0, 0.0, kLineLift));
+        points.emplace_back(p + Point(0.0, 0.0, LineLift));
     return sg::makeGeometry(std::move(points));
 }
 

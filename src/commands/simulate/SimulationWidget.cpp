@@ -17,22 +17,22 @@
 
 namespace {
 
-constexpr int kPollMilliseconds = 30;
-constexpr float kFieldOfView = 30.0f;
-constexpr QVector3D kFromAbove(0, 0, 1);
+constexpr int PollMilliseconds = 30;
+constexpr float FieldOfView = 30.0f;
+constexpr QVector3D FromAbove(0, 0, 1);
 /// What stands this far above the stock is drawn red.
-constexpr float kStockTopAllowance = 0.01f;
+constexpr float StockTopAllowance = 0.01f;
 
 constexpr sg::Colour grey(float level)
 {
     return {level / 255, level / 255, level / 255, 1};
 }
 
-constexpr sg::Colour kBackground = grey(241);
-constexpr sg::Colour kGridColour = grey(192);
-constexpr sg::Colour kCutterColour{1.0f, 0.55f, 0.6f, 1.0f};
-constexpr sg::Colour kCutColour{0, 1, 0, 1};
-constexpr sg::Colour kRapidColour{1, 0, 0, 1};
+constexpr sg::Colour BackdropColour = grey(241);
+constexpr sg::Colour GridColour = grey(192);
+constexpr sg::Colour CutterColour{1.0f, 0.55f, 0.6f, 1.0f};
+constexpr sg::Colour CutColour{0, 1, 0, 1};
+constexpr sg::Colour RapidColour{1, 0, 0, 1};
 
 QVector3D toVector(const Point& p)
 {
@@ -41,7 +41,7 @@ QVector3D toVector(const Point& p)
 
 void addStock(sg::RenderContext& context, const sg::GeometryPtr& surface, int material, double stockTop)
 {
-    context.addSurface(surface, stockMaterialTexture(material), float(stockTop) + kStockTopAllowance, true);
+    context.addSurface(surface, stockMaterialTexture(material), float(stockTop) + StockTopAllowance, true);
 }
 
 void addLines(sg::RenderContext& context, const GeometrySet& lines, const sg::Colour& colour)
@@ -59,13 +59,13 @@ SimulationWidget::SimulationWidget(const CADDoc* document, QWidget* parent) : sg
     setObjectName("simulationView");
     auto* pollTimer = new QTimer(this);
     connect(pollTimer, &QTimer::timeout, this, &SimulationWidget::poll);
-    pollTimer->start(kPollMilliseconds);
+    pollTimer->start(PollMilliseconds);
     // Queued, because the failure shows in the middle of painting.
     connect(this, &QRhiWidget::renderFailed, this, &SimulationWidget::reportMissingGraphics, Qt::QueuedConnection);
 
     camera().setProjection(sg::Camera::Perspective);
-    camera().setFov(kFieldOfView);
-    camera().setViewDirection(kFromAbove);
+    camera().setFov(FieldOfView);
+    camera().setViewDirection(FromAbove);
     installHooks();
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -131,7 +131,7 @@ void SimulationWidget::fitToWindow()
 
 void SimulationWidget::resetView()
 {
-    camera().setViewDirection(kFromAbove);
+    camera().setViewDirection(FromAbove);
     fitToWindow();
 }
 
@@ -166,7 +166,7 @@ void SimulationWidget::renderScene(sg::RenderContext& context)
     if (m_backendLabel.isEmpty())
         m_backendLabel = QString("%1 (%2)").arg(QString::fromUtf8(rhi()->driverInfo().deviceName),
                                                 QString::fromUtf8(rhi()->backendName()));
-    context.setBackgroundGradient({kBackground, kBackground, kBackground, kBackground});
+    context.setBackgroundGradient({BackdropColour, BackdropColour, BackdropColour, BackdropColour});
     context.setLightDirection(camera().position() - camera().target());
 
     if (!std::exchange(m_fitted, true))
@@ -192,7 +192,7 @@ void SimulationWidget::drawGrid(sg::RenderContext& context)
     if (!hasGrid())
         return;
     for (const auto& line : m_grid.lines(m_document->width(), m_document->height(), m_document->gridSpacing()))
-        context.addLines(line, kGridColour);
+        context.addLines(line, GridColour);
 }
 
 void SimulationWidget::drawModel(sg::RenderContext& context) const
@@ -205,16 +205,16 @@ void SimulationWidget::drawSimulation(sg::RenderContext& context) const
 {
     const PicturePtr shown = picture();
     if (m_showCutter && m_cutter)
-        context.addTriangles(m_cutter, kCutterColour);
+        context.addTriangles(m_cutter, CutterColour);
     if (m_showSimulation) {
         for (const GeometrySet::Entry& tile : shown->tiles.entries)
             addStock(context, tile.geometry, m_material, shown->stockTop);
     }
     // With the stock hidden as well, there would be nothing left to see.
     if (m_showToolpath || !m_showSimulation)
-        addLines(context, shown->cutLines, kCutColour);
+        addLines(context, shown->cutLines, CutColour);
     if (showRapids())
-        addLines(context, shown->rapidLines, kRapidColour);
+        addLines(context, shown->rapidLines, RapidColour);
 }
 
 /// Just what belongs to the mode in force: the relief lies in the design's coordinates, the simulation in the

@@ -6,8 +6,8 @@
 namespace {
 
 /// Clear of the relief's own floor.
-constexpr double kLevel = 0.01;
-constexpr double kMostLines = 1000.0;
+constexpr double GridHeight = 0.01;
+constexpr double MostLines = 1000.0;
 
 bool isLength(double value)
 {
@@ -18,7 +18,8 @@ bool isLength(double value)
 
 kr::Bounds StockGrid::bounds(double width, double height)
 {
-    return isLength(width) && isLength(height) ? kr::Bounds({0.0, 0.0, 0.0}, {width, height, kLevel}) : kr::Bounds();
+    return isLength(width) && isLength(height) ? kr::Bounds({0.0, 0.0, 0.0}, {width, height, GridHeight})
+                                               : kr::Bounds();
 }
 
 const std::vector<sg::GeometryPtr>& StockGrid::lines(double width, double height, double spacing)
@@ -38,7 +39,7 @@ void StockGrid::build()
     if (!isLength(m_width) || !isLength(m_height) || !isLength(m_spacing))
         return;
     add({{0.0, 0.0}, {m_width, 0.0}, {m_width, m_height}, {0.0, m_height}, {0.0, 0.0}});
-    const double step = std::max(std::ceil(std::max(m_width, m_height) / m_spacing / kMostLines), 1.0) * m_spacing;
+    const double step = std::max(std::ceil(std::max(m_width, m_height) / m_spacing / MostLines), 1.0) * m_spacing;
     for (int k = 1; k * step < m_width; ++k)
         add({{k * step, 0.0}, {k * step, m_height}});
     for (int k = 1; k * step < m_height; ++k)
@@ -49,6 +50,6 @@ void StockGrid::add(std::initializer_list<Point2d> corners)
 {
     std::vector<Pointf> points;
     for (const Point2d& corner : corners)
-        points.emplace_back(Point(corner, kLevel));
+        points.emplace_back(Point(corner, GridHeight));
     m_lines.push_back(sg::makeGeometry(std::move(points)));
 }

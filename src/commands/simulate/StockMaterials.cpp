@@ -10,7 +10,7 @@ namespace {
 constexpr struct {
     const char* picture;
     const char* name;
-} kMaterials[] = {
+} StockPictures[] = {
     {":/qml/textures/aluminum.jpg", "Aluminum"},
     {":/qml/textures/beech.jpg", "Beech"},
     {":/qml/textures/brass.jpg", "Brass"},
@@ -44,17 +44,17 @@ sg::TexturePtr loadTexture(const QString& path)
 QStringList stockMaterialNames()
 {
     QStringList names;
-    for (const auto& material : kMaterials)
+    for (const auto& material : StockPictures)
         names.append(material.name);
     return names;
 }
 
 sg::TexturePtr stockMaterialTexture(int index)
 {
-    static std::array<sg::TexturePtr, std::size(kMaterials)> textures;
+    static std::array<sg::TexturePtr, std::size(StockPictures)> textures;
     if (index < 0 || index >= std::ssize(textures))
         return plainGrey();
     if (!textures[index])
-        textures[index] = loadTexture(kMaterials[index].picture);
+        textures[index] = loadTexture(StockPictures[index].picture);
     return textures[index];
 }

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr std::size_t kCopiedNodesForAnyFile = 2'000'000;
-constexpr std::size_t kFileBytesPerFurtherNode = 8;
-constexpr int kDeepestNesting = 64;
-constexpr double kNegligible = 1e-6;
+constexpr std::size_t CopiedNodesForAnyFile = 2'000'000;
+constexpr std::size_t FileBytesPerFurtherNode = 8;
+constexpr int DeepestNesting = 64;
+constexpr double Negligible = 1e-6;
 
 /// Each step acts on the block's points before those above it.
 DxfTransform placement(const DxfEntity& insert, const Point2d& basePoint)
@@ -22,11 +22,11 @@ DxfTransform placement(const DxfEntity& insert, const Point2d& basePoint)
     if (insert.isMirrored())
         transform.scale(-1.0, 1.0);
     transform.translate(position.x, position.y);
-    if (std::abs(rotation) > kNegligible)
+    if (std::abs(rotation) > Negligible)
         transform.rotate(rotation);
-    if (std::max(std::abs(scaleX - 1.0), std::abs(scaleY - 1.0)) > kNegligible)
+    if (std::max(std::abs(scaleX - 1.0), std::abs(scaleY - 1.0)) > Negligible)
         transform.scale(scaleX, scaleY);
-    if (std::max(std::abs(basePoint.x), std::abs(basePoint.y)) > kNegligible)
+    if (std::max(std::abs(basePoint.x), std::abs(basePoint.y)) > Negligible)
         transform.translate(-basePoint.x, -basePoint.y);
     return transform;
 }
@@ -34,7 +34,7 @@ DxfTransform placement(const DxfEntity& insert, const Point2d& basePoint)
 } // namespace
 
 DxfBlockTable::DxfBlockTable(std::size_t fileSize)
-    : m_nodesLeft(kCopiedNodesForAnyFile + fileSize / kFileBytesPerFurtherNode)
+    : m_nodesLeft(CopiedNodesForAnyFile + fileSize / FileBytesPerFurtherNode)
 {
 }
 
@@ -73,7 +73,7 @@ std::optional<DxfGroup> DxfBlockTable::place(const DxfEntity& insert, QStringLis
     if (found == m_blocks.end())
         return refuse("INSERT references missing block: ");
     const DxfBlock& block = found->second;
-    if (block.depth > kDeepestNesting)
+    if (block.depth > DeepestNesting)
         return refuse("Skipping INSERT of a block that is nested too deeply: ");
     if (block.nodeCount > m_nodesLeft)
         return refuse("Skipping INSERT because the drawing would grow too large: ");

@@ -10,11 +10,11 @@ namespace {
 using Kind = DxfPathNode::Kind;
 using std::numbers::pi;
 
-constexpr double kFullTurn = 2.0 * pi;
+constexpr double FullTurn = 2.0 * pi;
 /// In radians.
-constexpr double kFullTurnTolerance = 1e-4;
-constexpr double kShortestAxis = 1e-9;
-constexpr double kSmallestBulge = 1e-10;
+constexpr double FullTurnTolerance = 1e-4;
+constexpr double ShortestAxis = 1e-9;
+constexpr double SmallestBulge = 1e-10;
 
 /// An ellipse or circle whose parameter runs from the end of `major` towards the end of `minor`.
 struct Ellipse {
@@ -32,18 +32,18 @@ struct Ellipse {
     DxfSubpath arc(double start, double span) const
     {
         DxfSubpath outline{{{Kind::MoveTo, at(start)}}};
-        const bool inHalves = span > kFullTurn - kFullTurnTolerance;
+        const bool inHalves = span > FullTurn - FullTurnTolerance;
         if (inHalves)
             outline.nodes.push_back(arcTo(start + span / 2.0, span / 2.0));
         outline.nodes.push_back(arcTo(start + span, inHalves ? span / 2.0 : span));
-        if (span == kFullTurn)
+        if (span == FullTurn)
             outline.nodes.back().end = at(start);
         return outline;
     }
 
     DxfSubpath whole(double start) const
     {
-        DxfSubpath outline = arc(start, kFullTurn);
+        DxfSubpath outline = arc(start, FullTurn);
         outline.nodes.push_back({Kind::Close});
         outline.closed = true;
         return outline;
@@ -73,17 +73,17 @@ std::optional<Ellipse> circleOf(const DxfEntity& entity)
 /// The angle from `start` on to `end`: above 0 and at most a full turn.
 double spanBetween(double start, double end)
 {
-    const double span = std::fmod(end - start, kFullTurn);
-    const bool roundedPastFullTurn = end - start > pi && span < kFullTurnTolerance;
+    const double span = std::fmod(end - start, FullTurn);
+    const bool roundedPastFullTurn = end - start > pi && span < FullTurnTolerance;
     if (roundedPastFullTurn)
-        return kFullTurn;
-    return span > 0.0 ? span : span + kFullTurn;
+        return FullTurn;
+    return span > 0.0 ? span : span + FullTurn;
 }
 
 DxfPathNode bulgedSegment(const Point2d& start, const Point2d& end, double bulge)
 {
     const double size = std::abs(bulge);
-    if (size < kSmallestBulge)
+    if (size < SmallestBulge)
         return {Kind::LineTo, end};
     const double radius = start.Distance(end) * (size * size + 1.0) / (4.0 * size);
     return {.kind = Kind::ArcTo, .end = end, .arc = {radius, radius, 0.0, size > 1.0, bulge > 0.0}};
@@ -117,15 +117,15 @@ DxfSubpath arcOutline(const DxfEntity& entity)
 DxfSubpath ellipseOutline(const DxfEntity& entity)
 {
     const Point2d major = entity.point(DxfCode::SecondPoint);
-    if (major.Length() < kShortestAxis)
+    if (major.Length() < ShortestAxis)
         return {};
     const double ratio = std::abs(entity.number(DxfCode::AxisRatio, 1.0));
     const Point2d minor = Point2d(-major.y, major.x) * (entity.isMirrored() ? -ratio : ratio);
     const Ellipse ellipse{entity.point(DxfCode::FirstPoint), major, minor};
 
     const double start = entity.number(DxfCode::StartParameter);
-    const double span = spanBetween(start, entity.number(DxfCode::EndParameter, kFullTurn));
-    const bool isWhole = span < kFullTurnTolerance || span > kFullTurn - kFullTurnTolerance;
+    const double span = spanBetween(start, entity.number(DxfCode::EndParameter, FullTurn));
+    const bool isWhole = span < FullTurnTolerance || span > FullTurn - FullTurnTolerance;
     return isWhole ? ellipse.whole(0.0) : ellipse.arc(start, span);
 }
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr double kExtrusionTolerance = 1e-6;
-constexpr std::size_t kUsualPairCount = 16;
+constexpr double ExtrusionTolerance = 1e-6;
+constexpr std::size_t UsualPairCount = 16;
 
 } // namespace
 
@@ -50,7 +50,7 @@ DxfEntity::Extrusion DxfEntity::extrusion() const
 {
     const Point2d tilt = point(DxfCode::Extrusion);
     const double z = number(DxfCode::Extrusion + 2 * DxfCode::YOffset, 1.0);
-    if (std::max({std::abs(tilt.x), std::abs(tilt.y), std::abs(std::abs(z) - 1.0)}) >= kExtrusionTolerance)
+    if (std::max({std::abs(tilt.x), std::abs(tilt.y), std::abs(std::abs(z) - 1.0)}) >= ExtrusionTolerance)
         return Extrusion::NonStandard;
     return z > 0.0 ? Extrusion::Standard : Extrusion::Mirrored;
 }
@@ -58,7 +58,7 @@ DxfEntity::Extrusion DxfEntity::extrusion() const
 DxfEntity readEntity(std::string_view type, DxfPairReader& reader)
 {
     DxfEntity entity{type, {}};
-    entity.pairs.reserve(kUsualPairCount);
+    entity.pairs.reserve(UsualPairCount);
     for (auto next = reader.peekPair(); next && next->code != 0; next = reader.peekPair())
         entity.pairs.push_back(*reader.readPair());
     return entity;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view withoutTrailingSpace(std::string_view text)
 {
@@ -54,8 +54,8 @@ QString decodeDxfText(std::string_view text)
 
 DxfPairReader::DxfPairReader(std::string_view content) : m_rest(content)
 {
-    if (m_rest.starts_with(kByteOrderMark))
-        m_rest.remove_prefix(kByteOrderMark.size());
+    if (m_rest.starts_with(ByteOrderMark))
+        m_rest.remove_prefix(ByteOrderMark.size());
 }
 
 std::optional<DxfPair> DxfPairReader::readPair()

@@ -11,21 +11,21 @@ namespace {
 using Kind = DxfPathNode::Kind;
 using Nodes = std::vector<DxfPathNode>;
 
-constexpr int kHighestDegree = 4;
-constexpr double kShortestKnotSpan = 1e-8;
+constexpr int HighestDegree = 4;
+constexpr double ShortestKnotSpan = 1e-8;
 /// Of the piece's extent, and also the least tolerance in drawing units.
-constexpr double kQuarticTolerance = 1e-5;
-constexpr int kDeepestSubdivision = 12;
+constexpr double QuarticTolerance = 1e-5;
+constexpr int DeepestSubdivision = 12;
 
 /// The control points of a Bezier piece; those beyond its degree are unused.
-using Piece = std::array<Point2d, kHighestDegree + 1>;
+using Piece = std::array<Point2d, HighestDegree + 1>;
 
 struct BSpline {
     bool isUsable() const
     {
-        return degree >= 2 && degree <= kHighestDegree && std::ssize(points) > degree &&
+        return degree >= 2 && degree <= HighestDegree && std::ssize(points) > degree &&
                std::ssize(knots) > std::ssize(points) + degree && std::ranges::is_sorted(knots) &&
-               knots[points.size()] - knots[degree] >= kShortestKnotSpan;
+               knots[points.size()] - knots[degree] >= ShortestKnotSpan;
     }
 
     /// What inserting both knots of the span until each has the degree's multiplicity would leave between them.
@@ -69,14 +69,14 @@ void appendQuartic(Nodes& nodes, const Piece& piece, double tolerance, int depth
     const Point2d control2 = piece[4] + (piece[3] - piece[4]) * (4.0 / 3.0);
     // The two curves differ only in the middle control point, whose weight is at most 3/8.
     const double deviation = 0.375 * piece[2].Distance((control1 + control2) / 2.0);
-    if (deviation <= tolerance || depth == kDeepestSubdivision)
+    if (deviation <= tolerance || depth == DeepestSubdivision)
         return appendCubic(nodes, control1, control2, piece[4]);
 
     Piece firstHalf{};
     Piece secondHalf = piece;
-    for (int round = 0; round <= kHighestDegree; ++round) {
+    for (int round = 0; round <= HighestDegree; ++round) {
         firstHalf[round] = secondHalf[0];
-        for (int i = 0; i < kHighestDegree - round; ++i)
+        for (int i = 0; i < HighestDegree - round; ++i)
             secondHalf[i] = (secondHalf[i] + secondHalf[i + 1]) / 2.0;
     }
     appendQuartic(nodes, firstHalf, tolerance, depth + 1);
@@ -93,7 +93,7 @@ void appendPiece(Nodes& nodes, const Piece& piece, int degree)
         Bounds2d box;
         for (const Point2d& point : piece)
             box.Include(point);
-        appendQuartic(nodes, piece, kQuarticTolerance * std::max({1.0, box.Width(), box.Height()}), 0);
+        appendQuartic(nodes, piece, QuarticTolerance * std::max({1.0, box.Width(), box.Height()}), 0);
     }
 }
 
@@ -102,7 +102,7 @@ Nodes curveNodes(const BSpline& spline)
     Nodes nodes;
     int previousSpan = 0;
     for (int span = spline.degree; span < std::ssize(spline.points); ++span) {
-        if (spline.knots[span + 1] - spline.knots[span] < kShortestKnotSpan)
+        if (spline.knots[span + 1] - spline.knots[span] < ShortestKnotSpan)
             continue;
         const Piece piece = spline.piece(span);
         const bool sharesNoPoint = span - previousSpan > spline.degree;

@@ -8,18 +8,18 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int Version = 1;
 
 } // namespace
 
 AdvancedVCarveToolpath::AdvancedVCarveToolpath(ToolpathDocument* document, const QString& uuid)
-    : LinkedToolpath(document, uuid, kVersion)
+    : LinkedToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<AdvancedVCarveToolpath>("VCarve %1"));
 }
 
 AdvancedVCarveToolpath::AdvancedVCarveToolpath(const AdvancedVCarveToolpath& other, const QString& uuid)
-    : LinkedToolpath(other, uuid, kVersion), m_options(other.m_options), m_linkId(other.m_linkId),
+    : LinkedToolpath(other, uuid, Version), m_options(other.m_options), m_linkId(other.m_linkId),
       m_linkType(other.m_linkType)
 {
 }

@@ -71,7 +71,7 @@ std::vector<CPolyline2d> requireClosedOutlines(const ToolpathInputs& inputs)
 {
     std::vector<CPolyline2d> closed;
     std::ranges::copy_if(inputs.outlines, std::back_inserter(closed), isClosedOutline);
-    require(!closed.empty(), kNoClosedVectors);
+    require(!closed.empty(), NoClosedVectors);
     return closed;
 }
 
@@ -130,8 +130,8 @@ double requireDepth(const Parameter& depth, const ToolpathInputs& inputs, const 
 
 DepthRange requireDepths(const Parameter& start, const Parameter& end, const ToolpathInputs& inputs)
 {
-    const double endDepth = requireDepth(end, inputs, kBadMaxDepth);
-    return {requireDepth(start, inputs, kBadStartDepth), endDepth};
+    const double endDepth = requireDepth(end, inputs, BadMaxDepth);
+    return {requireDepth(start, inputs, BadStartDepth), endDepth};
 }
 
 void requireUsableStepdown(const DepthRange& depths, double step, const std::string& setting)

@@ -14,11 +14,11 @@
 
 class Parameter;
 
-inline constexpr char kNoVectors[] = "No vectors selected";
-inline constexpr char kNoClosedVectors[] = "No closed vectors selected";
-inline constexpr char kBadMaxDepth[] = "Error parsing Max Depth";
-inline constexpr char kBadStartDepth[] = "Error parsing Start Depth";
-inline constexpr char kDepthsReversed[] = "Max Depth must be greater than Start Depth";
+inline constexpr char NoVectors[] = "No vectors selected";
+inline constexpr char NoClosedVectors[] = "No closed vectors selected";
+inline constexpr char BadMaxDepth[] = "Error parsing Max Depth";
+inline constexpr char BadStartDepth[] = "Error parsing Start Depth";
+inline constexpr char DepthsReversed[] = "Max Depth must be greater than Start Depth";
 
 /// The result that `calculate` fills in. When a check fails, an engine refuses its input or the progress is killed,
 /// it is a failure without any moves instead: half a toolpath must never reach a machine.

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int Version = 1;
 
 void applySettings(const ContourParameters& settings, const DepthRange& depths, ContourOp& op)
 {
@@ -40,13 +40,13 @@ void addContours(const std::vector<CPolyline2d>& outlines, ContourOp& op)
 
 } // namespace
 
-ContourToolpath::ContourToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, kVersion)
+ContourToolpath::ContourToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<ContourToolpath>("Contour Toolpath %1"));
 }
 
 ContourToolpath::ContourToolpath(const ContourToolpath& other, const QString& uuid)
-    : IToolpath(other, uuid, kVersion), m_automaticParameters(other.m_automaticParameters), m_settings(other.m_settings)
+    : IToolpath(other, uuid, Version), m_automaticParameters(other.m_automaticParameters), m_settings(other.m_settings)
 {
 }
 
@@ -115,7 +115,7 @@ std::shared_ptr<ToolpathResult> ContourToolpath::calculate(const ToolpathInputs&
     return runCalculation(*progress, [&](ToolpathResult& result) {
         const DepthRange depths = requireDepths(m_settings.startDepth, m_settings.endDepth, inputs);
         require(depths.reachesIntoStock(), "Max Depth must be grater than Start Depth");
-        require(!inputs.outlines.empty(), kNoVectors);
+        require(!inputs.outlines.empty(), NoVectors);
         requireUsableStepdown(depths, m_settings.stepdown);
 
         ContourOp op;

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int kVersion = 1;
-constexpr double kOffsetTolerance = 0.01;
-constexpr double kDeepestCut = 500.0;
+constexpr int Version = 1;
+constexpr double OffsetTolerance = 0.01;
+constexpr double DeepestCut = 500.0;
 /// In tool diameters: the deepest slot that an automatic path cuts at normal width.
-constexpr double kDeepestNormalSlot = 2.0;
+constexpr double DeepestNormalSlot = 2.0;
 /// In tool diameters: how far from a tab the loops that it bridges may lie.
-constexpr double kNormalTabReach = 0.6;
-constexpr double kWideTabReach = 1.1;
+constexpr double NormalTabReach = 0.6;
+constexpr double WideTabReach = 1.1;
 
 using PathType = CutoutParameters::PathType;
 
@@ -55,7 +55,7 @@ bool cutsWideSlot(const CutoutParameters& settings, double slotDepth)
     if (settings.pathType == PathType::Normal || settings.pathType == PathType::Wide)
         return settings.pathType == PathType::Wide;
     const double diameter = settings.tool.diameter();
-    return diameter <= 0.0 || slotDepth / diameter > kDeepestNormalSlot;
+    return diameter <= 0.0 || slotDepth / diameter > DeepestNormalSlot;
 }
 
 cam::CutoutOffset findLoops(const CutoutParameters& settings, bool wide, const ToolpathInputs& inputs,
@@ -65,7 +65,7 @@ cam::CutoutOffset findLoops(const CutoutParameters& settings, bool wide, const T
     loops.toolDiameter = settings.tool.diameter();
     loops.offset = loops.toolDiameter / 2.0;
     loops.step = loops.toolDiameter / 2.0;
-    loops.tolerance = kOffsetTolerance;
+    loops.tolerance = OffsetTolerance;
     loops.count = wide ? 2 : 1;
     loops.inside = settings.flipInsideOutside;
     loops.progress = progress;
@@ -80,7 +80,7 @@ void addTabs(std::vector<CPolyline>& paths, const std::vector<cam::TabPlacement>
              const CutoutParameters& settings, bool wide, double breakThrough)
 {
     const double diameter = settings.tool.diameter();
-    const double reach = (wide ? kWideTabReach : kNormalTabReach) * diameter;
+    const double reach = (wide ? WideTabReach : NormalTabReach) * diameter;
     for (CPolyline& path : paths)
         cam::ApplyTabs(path, tabs, settings.tabWidth + diameter, breakThrough + settings.tabHeight, reach);
 }
@@ -93,13 +93,13 @@ bool CutoutParameters::operator==(const CutoutParameters& other) const
            slotSpeeds == other.slotSpeeds;
 }
 
-CutoutToolpath::CutoutToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, kVersion)
+CutoutToolpath::CutoutToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<CutoutToolpath>("Cutout %1"));
 }
 
 CutoutToolpath::CutoutToolpath(const CutoutToolpath& other, const QString& uuid)
-    : IToolpath(other, uuid, kVersion), m_settings(other.m_settings)
+    : IToolpath(other, uuid, Version), m_settings(other.m_settings)
 {
 }
 
@@ -179,14 +179,14 @@ std::shared_ptr<ToolpathResult> CutoutToolpath::calculate(const ToolpathInputs& 
                                                           const std::shared_ptr<kr::progress>& progress) const
 {
     return runCalculation(*progress, [&](ToolpathResult& result) {
-        const double start = requireLength(m_settings.startDepth, inputs, kBadStartDepth);
+        const double start = requireLength(m_settings.startDepth, inputs, BadStartDepth);
         const double breakThrough = requireLength(m_settings.breakThrough, inputs, "Error parsing Breakthrough");
         const double bottom = stockThickness(inputs.expressionContext).value_or(m_settings.cutDepth) + breakThrough;
-        const DepthRange depths{start, std::min(bottom, kDeepestCut)};
+        const DepthRange depths{start, std::min(bottom, DeepestCut)};
         require(start >= 0.0, "Start depth must be positive");
         require(depths.isOrdered(), "No cutting depth defined");
         require(std::ranges::any_of(inputs.outlines, [](const CPolyline2d& outline) { return outline.Size() >= 2; }),
-                kNoVectors);
+                NoVectors);
         requireUsableStepdown(depths, m_settings.depthPerPass);
 
         const bool wide = cutsWideSlot(m_settings, bottom - start);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int Version = 1;
 
 /// One feed into the hole, and the height to which the drill then lifts to clear its chips.
 struct Peck {
@@ -26,7 +26,7 @@ std::vector<Peck> planPecks(const DrillingToolpath& drilling, const DepthRange& 
     double drilledTo = -depths.start;
     for (const double bottom : bottoms) {
         const double liftFrom = drilling.drillType() == DrillType::Peck ? bottom : -depths.start;
-        pecks.push_back({drilledTo + kApproachGap, bottom, liftFrom + radius});
+        pecks.push_back({drilledTo + ApproachGap, bottom, liftFrom + radius});
         drilledTo = bottom;
     }
     return pecks;
@@ -47,13 +47,13 @@ void drill(const Point2d& hole, const std::vector<Peck>& pecks, MoveBuilder& mov
 } // namespace
 
 DrillingToolpath::DrillingToolpath(ToolpathDocument* document, const QString& uuid)
-    : LinkedToolpath(document, uuid, kVersion)
+    : LinkedToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<DrillingToolpath>("Drilling Toolpath %1"));
 }
 
 DrillingToolpath::DrillingToolpath(const DrillingToolpath& other, const QString& uuid)
-    : LinkedToolpath(other, uuid, kVersion), m_peckDistance(other.m_peckDistance), m_drillType(other.m_drillType)
+    : LinkedToolpath(other, uuid, Version), m_peckDistance(other.m_peckDistance), m_drillType(other.m_drillType)
 {
 }
 
@@ -78,7 +78,7 @@ bool DrillingToolpath::readExtraJson(const QJsonObject& json, int)
     m_drillType = static_cast<DrillType>(json["drill_type"].toInt());
     if (m_drillType != DrillType::FullDepth && m_drillType != DrillType::Peck)
         m_drillType = DrillType::PeckWithFullRetract;
-    m_peckDistance = json["peck_distance"].toDouble(kDefaultPeckDistance);
+    m_peckDistance = json["peck_distance"].toDouble(DefaultPeckDistance);
     return true;
 }
 

@@ -23,12 +23,12 @@ public:
     void setPeckDistance(double distance) { m_peckDistance = distance; }
 
 private:
-    static constexpr double kDefaultPeckDistance = 2.0;
+    static constexpr double DefaultPeckDistance = 2.0;
 
     void writeExtraJson(QJsonObject& json) const override;
     bool readExtraJson(const QJsonObject& json, int version) override;
 
-    double m_peckDistance = kDefaultPeckDistance;
+    double m_peckDistance = DefaultPeckDistance;
     DrillType m_drillType = DrillType::FullDepth;
 };
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int Version = 1;
 
 auto lengthsOf(const EngraveParameters& p)
 {
@@ -36,7 +36,7 @@ std::vector<CPolyline2d> flatPaths(const EngraveParameters& settings, const Tool
     std::vector<CPolyline2d> closed;
     std::ranges::copy_if(inputs.outlines, std::back_inserter(open), isOpenOutline);
     std::ranges::copy_if(inputs.outlines, std::back_inserter(closed), isClosedOutline);
-    require(!open.empty() || !closed.empty(), kNoVectors);
+    require(!open.empty() || !closed.empty(), NoVectors);
     require(!settings.projectToolpath || inputs.relief, "No model to project onto");
     if (settings.fillEnable)
         requireUsableStepover(settings.fillStepover, "Fill Stepover");
@@ -85,7 +85,7 @@ void engrave(const std::vector<CPolyline>& surfacePaths, const EngraveParameters
         if (path.IsEmpty())
             continue;
         moves.rapidAbove(path.First().XY());
-        moves.rapidToHeight(std::max(top + kApproachGap, path.First().z));
+        moves.rapidToHeight(std::max(top + ApproachGap, path.First().z));
         moves.cut(lowered(path, std::abs(settings.cutDepth)));
         moves.retract();
     }
@@ -101,13 +101,13 @@ bool EngraveParameters::operator==(const EngraveParameters& other) const
            std::ranges::equal(lengthsOf(*this), lengthsOf(other), equalButForRounding);
 }
 
-EngraveToolpath::EngraveToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, kVersion)
+EngraveToolpath::EngraveToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<EngraveToolpath>("Engraving %1"));
 }
 
 EngraveToolpath::EngraveToolpath(const EngraveToolpath& other, const QString& uuid)
-    : IToolpath(other, uuid, kVersion), m_settings(other.m_settings)
+    : IToolpath(other, uuid, Version), m_settings(other.m_settings)
 {
 }
 

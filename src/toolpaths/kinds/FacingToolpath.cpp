@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int Version = 1;
 
 /// Without a `safeHeight` every plunge starts from the clearance height.
 void faceLevel(const std::vector<CPolyline>& rows, double level, std::optional<double> safeHeight, MoveBuilder& moves)
@@ -29,12 +29,12 @@ void faceLevel(const std::vector<CPolyline>& rows, double level, std::optional<d
 } // namespace
 
 FacingToolpath::FacingToolpath(ToolpathDocument* document, const QString& uuid)
-    : LinkedToolpath(document, uuid, kVersion)
+    : LinkedToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<FacingToolpath>("Facing Toolpath %1"));
 }
 
-FacingToolpath::FacingToolpath(const FacingToolpath& other, const QString& uuid) : LinkedToolpath(other, uuid, kVersion)
+FacingToolpath::FacingToolpath(const FacingToolpath& other, const QString& uuid) : LinkedToolpath(other, uuid, Version)
 {
 }
 
@@ -53,9 +53,9 @@ std::shared_ptr<ToolpathResult> FacingToolpath::calculate(const ToolpathInputs& 
 {
     return runCalculation(*progress, [&](ToolpathResult& result) {
         const std::vector<CPolyline2d> outlines = closedOutlinesInTile(inputs);
-        require(!outlines.empty(), kNoClosedVectors);
+        require(!outlines.empty(), NoClosedVectors);
         const DepthRange depths = requireDepths(m_settings.startDepth, m_settings.endDepth, inputs);
-        require(depths.reachesIntoStock(), kDepthsReversed);
+        require(depths.reachesIntoStock(), DepthsReversed);
         const std::vector<double> levels = passLevels(depths, stepdown());
         requireUsableStepover(stepover());
 
@@ -71,7 +71,7 @@ std::shared_ptr<ToolpathResult> FacingToolpath::calculate(const ToolpathInputs& 
         MoveBuilder moves(result.moves, m_settings.speeds);
         moves.begin(name() + " - Pocket", m_settings.tool);
         for (const double level : levels) {
-            const std::optional<double> aboveLevelBefore = level + stepdown() + kApproachGap;
+            const std::optional<double> aboveLevelBefore = level + stepdown() + ApproachGap;
             faceLevel(pattern.results, level, level == levels.front() ? std::nullopt : aboveLevelBefore, moves);
             requireNotCancelled(*progress);
         }

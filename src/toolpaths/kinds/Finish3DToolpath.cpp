@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr int kVersion = 2;
-constexpr int kFirstVersionWithStockToLeave = 2;
-constexpr double kFinestStepover = 0.01;
-constexpr double kFinestTolerance = 0.01;
+constexpr int Version = 2;
+constexpr int FirstVersionWithStockToLeave = 2;
+constexpr double FinestStepover = 0.01;
+constexpr double FinestTolerance = 0.01;
 
 cam::Finish3DParams finishingParams(const ToolpathToolSettings& settings)
 {
     return {
-        .stepover = std::max(settings.stepover, kFinestStepover),
+        .stepover = std::max(settings.stepover, FinestStepover),
         .angle = settings.angle,
-        .tolerance = std::max(settings.tolerance, kFinestTolerance),
+        .tolerance = std::max(settings.tolerance, FinestTolerance),
         .startHeight = 0.0,
         .cutter = cutterShape(settings.tool, settings.stockToLeave),
     };
@@ -30,13 +30,13 @@ cam::Finish3DParams finishingParams(const ToolpathToolSettings& settings)
 } // namespace
 
 Finish3DToolpath::Finish3DToolpath(ToolpathDocument* document, const QString& uuid)
-    : LinkedToolpath(document, uuid, kVersion)
+    : LinkedToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<Finish3DToolpath>("3D Finish Toolpath %1"));
 }
 
 Finish3DToolpath::Finish3DToolpath(const Finish3DToolpath& other, const QString& uuid)
-    : LinkedToolpath(other, uuid, kVersion)
+    : LinkedToolpath(other, uuid, Version)
 {
 }
 
@@ -53,7 +53,7 @@ std::shared_ptr<IToolpath> Finish3DToolpath::clone(const QString& uuid) const
 bool Finish3DToolpath::readExtraJson(const QJsonObject&, int version)
 {
     // Older files store a value that had no effect then.
-    if (version < kFirstVersionWithStockToLeave)
+    if (version < FirstVersionWithStockToLeave)
         setStockToLeave(0.0);
     return true;
 }
@@ -62,9 +62,9 @@ std::shared_ptr<ToolpathResult> Finish3DToolpath::calculate(const ToolpathInputs
                                                             const std::shared_ptr<kr::progress>& progress) const
 {
     return runCalculation(*progress, [&](ToolpathResult& result) {
-        require(stockThickness(inputs.expressionContext).has_value(), kBadMaxDepth);
+        require(stockThickness(inputs.expressionContext).has_value(), BadMaxDepth);
         std::vector<CPolyline2d> outlines = closedOutlinesInTile(inputs);
-        require(!outlines.empty(), kNoClosedVectors);
+        require(!outlines.empty(), NoClosedVectors);
         require(inputs.relief != nullptr, "No model to finish");
 
         progress->Split(2);

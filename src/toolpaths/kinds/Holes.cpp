@@ -7,9 +7,9 @@
 
 DepthRange requireHoleDepths(const ToolpathToolSettings& settings, const ToolpathInputs& inputs)
 {
-    require(!inputs.outlines.empty(), kNoVectors);
+    require(!inputs.outlines.empty(), NoVectors);
     const DepthRange depths = requireDepths(settings.startDepth, settings.endDepth, inputs);
-    require(depths.isOrdered(), kDepthsReversed);
+    require(depths.isOrdered(), DepthsReversed);
     return depths;
 }
 

@@ -9,19 +9,19 @@
 
 namespace {
 
-constexpr int kVersion = 1;
-constexpr double kRadiansPerDegree = 3.14159 / 180.0;
+constexpr int Version = 1;
+constexpr double RadiansPerDegree = 3.14159 / 180.0;
 
 } // namespace
 
 KeyholeToolpath::KeyholeToolpath(ToolpathDocument* document, const QString& uuid)
-    : LinkedToolpath(document, uuid, kVersion)
+    : LinkedToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<KeyholeToolpath>("Keyhole Toolpath %1"));
 }
 
 KeyholeToolpath::KeyholeToolpath(const KeyholeToolpath& other, const QString& uuid)
-    : LinkedToolpath(other, uuid, kVersion), m_length(other.m_length), m_keyholeAngle(other.m_keyholeAngle)
+    : LinkedToolpath(other, uuid, Version), m_length(other.m_length), m_keyholeAngle(other.m_keyholeAngle)
 {
 }
 
@@ -54,7 +54,7 @@ std::shared_ptr<ToolpathResult> KeyholeToolpath::calculate(const ToolpathInputs&
 {
     return runCalculation(*progress, [&](ToolpathResult& result) {
         const DepthRange depths = requireHoleDepths(m_settings, inputs);
-        const double direction = m_keyholeAngle * kRadiansPerDegree;
+        const double direction = m_keyholeAngle * RadiansPerDegree;
         const Point2d slot = Point2d(std::cos(direction), std::sin(direction)) * m_length;
         const std::vector<Point2d> holes = holePositions(inputs, slot);
         if (holes.empty())
@@ -69,7 +69,7 @@ std::shared_ptr<ToolpathResult> KeyholeToolpath::calculate(const ToolpathInputs&
 
             // The cutter's head is wider than its neck, so it can only leave where it went in.
             moves.rapidAbove(hole);
-            moves.rapidToHeight(kApproachGap - depths.start);
+            moves.rapidToHeight(ApproachGap - depths.start);
             moves.cut(CPolyline(CPolyline2d{hole, hole + slot, hole}, -depths.end));
             moves.retract();
         }

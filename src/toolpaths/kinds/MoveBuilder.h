@@ -8,7 +8,7 @@
 #include <optional>
 
 /// A rapid descent stops this far (mm) above the material.
-inline constexpr double kApproachGap = 0.25;
+inline constexpr double ApproachGap = 0.25;
 
 /// Writes the moves of one tool at one set of speeds. Heights are 0 at the top of the stock and negative below.
 class MoveBuilder {

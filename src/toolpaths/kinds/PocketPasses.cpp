@@ -11,15 +11,15 @@
 namespace {
 
 /// How many tool radii a link may stray from the paths that have been cut.
-constexpr double kClearedReach = 1.14159;
+constexpr double ClearedReach = 1.14159;
 /// How many tolerances a link that runs along a wall may stray from the path there.
-constexpr double kWallPathTolerances = 3.0;
-constexpr double kRounding = 1e-8;
-constexpr double kFirstEntryHeight = 1.0;
+constexpr double WallPathTolerances = 3.0;
+constexpr double RoundingSlack = 1e-8;
+constexpr double FirstEntryHeight = 1.0;
 /// In tool diameters: the helix itself, and how far the cutter on it reaches from its centre.
-constexpr double kHelixDiameter = 0.75;
-constexpr double kHelixReach = 0.875;
-constexpr double kSlowestRampShare = 1.0 / 3.0;
+constexpr double HelixDiameter = 0.75;
+constexpr double HelixReach = 0.875;
+constexpr double SlowestRampShare = 1.0 / 3.0;
 
 /// The edges of the material that a cutter leaves standing when it follows the paths.
 std::vector<CPolyline2d> edgesOfCut(const std::vector<CPolyline2d>& paths, double radius)
@@ -32,8 +32,8 @@ std::vector<CPolyline2d> edgesOfCut(const std::vector<CPolyline2d>& paths, doubl
 
 bool staysNear(const cam::ContourProximity& cutPaths, const Point2d& from, const Point2d& to, double reach)
 {
-    const std::vector<cam::Stretch> near = cutPaths.StretchesWithin(from, to, reach + kRounding);
-    return near.size() == 1 && near.front().start <= kRounding && near.front().end >= 1.0 - kRounding;
+    const std::vector<cam::Stretch> near = cutPaths.StretchesWithin(from, to, reach + RoundingSlack);
+    return near.size() == 1 && near.front().start <= RoundingSlack && near.front().end >= 1.0 - RoundingSlack;
 }
 
 } // namespace
@@ -69,7 +69,7 @@ PocketPasses::Links PocketPasses::findLinks(const Group& group, kr::progress& pr
         const Point2d from = group[i].Last();
         const Point2d to = group[(i + 1) % group.size()].First();
         if (staysClearOf(m_walls, from, to) && staysClearOf(pillars, from, to) &&
-            staysNear(cutPaths, from, to, kClearedReach * radius) && hugsWallsOnlyWhereCut(cutPaths, from, to))
+            staysNear(cutPaths, from, to, ClearedReach * radius) && hugsWallsOnlyWhereCut(cutPaths, from, to))
             links[i] = Link::StayDown;
     }
     progress.Finish();
@@ -90,7 +90,7 @@ bool PocketPasses::hugsWallsOnlyWhereCut(const cam::ContourProximity& cutPaths, 
     const double tolerance = workingTolerance(m_settings.tolerance);
     const auto isCut = [&](const cam::Stretch& part) {
         return staysNear(cutPaths, from + (to - from) * part.start, from + (to - from) * part.end,
-                         kWallPathTolerances * tolerance);
+                         WallPathTolerances * tolerance);
     };
     return std::ranges::all_of(m_walls.StretchesWithin(from, to, m_diameter / 2.0 + tolerance), isCut);
 }
@@ -100,7 +100,7 @@ void PocketPasses::write(const Group& group, const Links& links, const std::vect
 {
     Link link = Link::Retract;
     for (std::size_t k = 0; k < levels.size(); ++k) {
-        const Pass pass{k == 0, levels[k], levels[k] + m_settings.stepdown + kApproachGap};
+        const Pass pass{k == 0, levels[k], levels[k] + m_settings.stepdown + ApproachGap};
         for (std::size_t i = 0; i < group.size(); ++i) {
             const CPolyline path(group[i], pass.level);
             approach(group[i].First(), link, pass, moves);
@@ -110,7 +110,7 @@ void PocketPasses::write(const Group& group, const Links& links, const std::vect
             link = links[i];
             const bool levelIsCleared = i + 1 == group.size();
             if (link == Link::StayDown && levelIsCleared)
-                moves.rapidTo(group[i].Last(), pass.level + kApproachGap);
+                moves.rapidTo(group[i].Last(), pass.level + ApproachGap);
             else if (link == Link::StayDown && !pass.isFirst)
                 moves.rapidTo(group[i].Last(), pass.safeHeight);
             else
@@ -138,14 +138,14 @@ void PocketPasses::enter(const CPolyline& path, const Pass& pass, MoveBuilder& m
 {
     CPolyline entry;
     if (m_settings.enableRamping) {
-        const double height = std::min(m_clearance, pass.isFirst ? kFirstEntryHeight : pass.safeHeight);
+        const double height = std::min(m_clearance, pass.isFirst ? FirstEntryHeight : pass.safeHeight);
         if (pass.isFirst && m_clearance > height)
             moves.rapidToHeight(height);
         entry = slopedEntry(path, height);
     }
 
     if (entry.LengthXY() > 0.0) {
-        moves.setFeedrate(std::max(m_settings.speeds.plungerate, m_settings.speeds.feedrate * kSlowestRampShare));
+        moves.setFeedrate(std::max(m_settings.speeds.plungerate, m_settings.speeds.feedrate * SlowestRampShare));
         moves.feedAlong(entry);
     } else {
         moves.plungeTo(path.First());
@@ -156,7 +156,7 @@ void PocketPasses::enter(const CPolyline& path, const Pass& pass, MoveBuilder& m
 CPolyline PocketPasses::slopedEntry(const CPolyline& path, double fromHeight) const
 {
     const Point start = path.First();
-    if (m_walls.IsWithin(start.XY(), kHelixReach * m_diameter)) {
+    if (m_walls.IsWithin(start.XY(), HelixReach * m_diameter)) {
         cam::RampEntry entry(path);
         entry.rampAngle = m_settings.rampAngle;
         entry.backAndForth = true;
@@ -164,6 +164,6 @@ CPolyline PocketPasses::slopedEntry(const CPolyline& path, double fromHeight) co
         return entry.ramp;
     }
     CPolyline helix;
-    cam::MakeHelixEntry(helix, start, fromHeight, kHelixDiameter * m_diameter, m_settings.rampAngle, true);
+    cam::MakeHelixEntry(helix, start, fromHeight, HelixDiameter * m_diameter, m_settings.rampAngle, true);
     return helix;
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kVersion = 1;
-constexpr double kRestTolerance = 0.01;
+constexpr int Version = 1;
+constexpr double RestTolerance = 0.01;
 
 using Outlines = std::vector<CPolyline2d>;
 
@@ -19,14 +19,14 @@ Outlines findWalls(const ToolpathToolSettings& settings, const PocketOptions& op
 {
     Outlines outlines = closedOutlinesInTile(inputs);
     if (!options.restEnabled) {
-        require(!outlines.empty(), kNoClosedVectors);
+        require(!outlines.empty(), NoClosedVectors);
         return outlines;
     }
 
     cam::RestPocket rest;
     rest.largeRadius = options.restDiameter / 2.0;
     rest.smallRadius = settings.tool.diameter() / 2.0;
-    rest.tolerance = kRestTolerance;
+    rest.tolerance = RestTolerance;
     rest.contours = std::move(outlines);
     rest.Calculate();
 
@@ -64,13 +64,13 @@ std::vector<PocketPasses::Group> clearingPaths(const Outlines& walls, const Tool
 } // namespace
 
 PocketToolpath::PocketToolpath(ToolpathDocument* document, const QString& uuid)
-    : LinkedToolpath(document, uuid, kVersion)
+    : LinkedToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<PocketToolpath>("Pocket Toolpath %1"));
 }
 
 PocketToolpath::PocketToolpath(const PocketToolpath& other, const QString& uuid)
-    : LinkedToolpath(other, uuid, kVersion), m_options(other.m_options)
+    : LinkedToolpath(other, uuid, Version), m_options(other.m_options)
 {
 }
 
@@ -109,7 +109,7 @@ std::shared_ptr<ToolpathResult> PocketToolpath::calculate(const ToolpathInputs& 
     return runCalculation(*progress, [&](ToolpathResult& result) {
         const Outlines walls = findWalls(m_settings, m_options, inputs);
         const DepthRange depths = requireDepths(m_settings.startDepth, m_settings.endDepth, inputs);
-        require(depths.reachesIntoStock(), kDepthsReversed);
+        require(depths.reachesIntoStock(), DepthsReversed);
         const std::vector<double> levels = passLevels(depths, stepdown());
         requireUsableStepover(stepover());
 

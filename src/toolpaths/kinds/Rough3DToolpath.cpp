@@ -13,21 +13,21 @@
 
 namespace {
 
-constexpr int kVersion = 1;
-constexpr double kFinestStep = 0.01;
-constexpr double kFinestTolerance = 0.05;
-constexpr double kEngineWeight = 10.0;
+constexpr int Version = 1;
+constexpr double FinestStep = 0.01;
+constexpr double FinestTolerance = 0.05;
+constexpr double EngineWeight = 10.0;
 
 /// The engine after its run, with its paths reduced to the points that matter.
 cam::ParallelRough3D roughingPaths(const ToolpathToolSettings& settings, const ToolpathInputs& inputs,
                                    kr::progress& progress)
 {
-    progress.Split({kEngineWeight, 1.0});
+    progress.Split({EngineWeight, 1.0});
     cam::ParallelRough3D engine;
     engine.boundaries = closedOutlinesInTile(inputs);
-    engine.stepover = std::max(settings.stepover, kFinestStep);
-    engine.stepdown = std::max(settings.stepdown, kFinestStep);
-    engine.tolerance = std::max(settings.tolerance, kFinestTolerance);
+    engine.stepover = std::max(settings.stepover, FinestStep);
+    engine.stepdown = std::max(settings.stepdown, FinestStep);
+    engine.tolerance = std::max(settings.tolerance, FinestTolerance);
     engine.stockToLeave = std::max(settings.stockToLeave, 0.0);
     engine.tool = settings.tool.toCTool();
     engine.topZ = inputs.thickness;
@@ -45,13 +45,13 @@ cam::ParallelRough3D roughingPaths(const ToolpathToolSettings& settings, const T
 } // namespace
 
 Rough3DToolpath::Rough3DToolpath(ToolpathDocument* document, const QString& uuid)
-    : LinkedToolpath(document, uuid, kVersion)
+    : LinkedToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<Rough3DToolpath>("3D Rough Toolpath %1"));
 }
 
 Rough3DToolpath::Rough3DToolpath(const Rough3DToolpath& other, const QString& uuid)
-    : LinkedToolpath(other, uuid, kVersion)
+    : LinkedToolpath(other, uuid, Version)
 {
 }
 

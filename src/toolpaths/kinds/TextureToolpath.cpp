@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int Version = 1;
 
 ToolInfo cutterOf(const vlTool& tool)
 {
@@ -31,14 +31,14 @@ void cutStrokes(const std::vector<CPolyline>& strokes, double startDepth, MoveBu
 
 } // namespace
 
-TextureToolpath::TextureToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, kVersion)
+TextureToolpath::TextureToolpath(ToolpathDocument* document, const QString& uuid) : IToolpath(document, uuid, Version)
 {
     setName(nextDefaultName<TextureToolpath>("Texture Toolpath %1"));
 }
 
 TextureToolpath::TextureToolpath(const TextureToolpath& other, const QString& uuid)
-    : IToolpath(other, uuid, kVersion), m_op(other.m_op), m_startDepth(other.m_startDepth),
-      m_minDepth(other.m_minDepth), m_maxDepth(other.m_maxDepth), m_tool(other.m_tool)
+    : IToolpath(other, uuid, Version), m_op(other.m_op), m_startDepth(other.m_startDepth), m_minDepth(other.m_minDepth),
+      m_maxDepth(other.m_maxDepth), m_tool(other.m_tool)
 {
 }
 
@@ -97,7 +97,7 @@ std::shared_ptr<ToolpathResult> TextureToolpath::calculate(const ToolpathInputs&
             op.AddContour(outline);
         const DepthRange depths = requireDepths(m_startDepth, m_maxDepth, inputs);
         const double minDepth = requireDepth(m_minDepth, inputs, "Error parsing min Depth");
-        require(depths.start <= std::max(depths.end, minDepth), kDepthsReversed);
+        require(depths.start <= std::max(depths.end, minDepth), DepthsReversed);
         op.SetStartDepth(depths.start);
         op.SetMaxDepth(depths.end);
         op.SetMinDepth(minDepth);

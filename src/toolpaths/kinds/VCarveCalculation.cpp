@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr double kFinestStepover = 0.01;
-constexpr double kFlatAngle = 90.0;
+constexpr double FinestStepover = 0.01;
+constexpr double FlatAngle = 90.0;
 /// A later pass rapids down to this many steps above its level.
-constexpr double kApproachSteps = 1.5;
+constexpr double ApproachSteps = 1.5;
 /// The V-bit's clearing passes lie so close together that they are drawn this much finer.
-constexpr double kFinePreview = 5.0;
+constexpr double FinePreview = 5.0;
 
 /// Cuts all paths of the group at one level before the next.
 void appendSteppedPasses(const std::vector<CPolyline2d>& group, const DepthRange& depths, double stepdown,
@@ -30,7 +30,7 @@ void appendSteppedPasses(const std::vector<CPolyline2d>& group, const DepthRange
             if (isFirst)
                 moves.rapidAbove(path.First());
             else
-                moves.rapidTo(path.First(), level + kApproachSteps * stepdown);
+                moves.rapidTo(path.First(), level + ApproachSteps * stepdown);
             moves.cut(CPolyline(path, level));
             moves.feedToClearance();
         }
@@ -87,9 +87,9 @@ void appendPreview(const VCarvePaths& paths, double tolerance, QList<QPolygonF>&
 {
     appendPreviewPolygons(paths.pocket, tolerance, polygons);
     appendPreviewPolygons(paths.flatOutlines, tolerance, polygons);
-    appendPreviewPolygons(paths.clearing, tolerance / kFinePreview, polygons);
+    appendPreviewPolygons(paths.clearing, tolerance / FinePreview, polygons);
     appendPreviewPolygons(paths.carving, tolerance, polygons);
-    appendPreviewPolygons(paths.rest, tolerance / kFinePreview, polygons);
+    appendPreviewPolygons(paths.rest, tolerance / FinePreview, polygons);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ std::shared_ptr<ToolpathResult> AdvancedVCarveToolpath::calculate(const Toolpath
         require(depths.reachesIntoStock(), "Invalid Max Depth");
         if (!m_settings.tool.isVee())
             return;
-        require(m_settings.tool.angle() < kFlatAngle, "The V-bit's angle must be less than 180 degrees");
+        require(m_settings.tool.angle() < FlatAngle, "The V-bit's angle must be less than 180 degrees");
 
         // The plug of an inlay is cut from whole stock: nothing has been removed above its start depth.
         const DepthRange bottom{inlayEnabled() ? 0.0 : depths.start, depths.end};
@@ -121,9 +121,9 @@ std::shared_ptr<ToolpathResult> AdvancedVCarveToolpath::calculate(const Toolpath
             .angle = m_settings.tool.angle(),
             .depth = depths.end - depths.start,
             .tolerance = workingTolerance(m_settings.tolerance),
-            .veeStepover = std::max(m_settings.stepover, kFinestStepover),
+            .veeStepover = std::max(m_settings.stepover, FinestStepover),
             .pocketRadius = pocket.tool.diameter() / 2.0,
-            .pocketStepover = std::max(pocket.stepover, kFinestStepover),
+            .pocketStepover = std::max(pocket.stepover, FinestStepover),
             .pocketEnabled = pocketEnabled(),
             .inlayEnabled = inlayEnabled(),
             .tile = inputs.tileBounds,

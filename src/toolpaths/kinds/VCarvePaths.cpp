@@ -16,8 +16,8 @@
 namespace {
 
 /// A flat bottom with less width (mm) or area (mm²) than this does not count as one.
-constexpr double kSliver = 0.005;
-constexpr double kSimplifyTolerance = 0.0125;
+constexpr double Sliver = 0.005;
+constexpr double ThinningTolerance = 0.0125;
 
 using Outlines = std::vector<CPolyline2d>;
 using Regions = std::vector<Region2d>;
@@ -32,7 +32,7 @@ template <typename Polyline>
 void simplify(std::vector<Polyline>& paths)
 {
     for (Polyline& path : paths)
-        path.Simplify(kSimplifyTolerance);
+        path.Simplify(ThinningTolerance);
 }
 
 class Planner {
@@ -91,7 +91,7 @@ private:
 
     void classify(const Region2d& region, const Progress&)
     {
-        const auto hasRoomFor = [&](double halfWidth) { return !inset(region, halfWidth + kSliver, kSliver).empty(); };
+        const auto hasRoomFor = [&](double halfWidth) { return !inset(region, halfWidth + Sliver, Sliver).empty(); };
         if (!m_job.inlayEnabled && !hasRoomFor(m_reach)) {
             m_pointed.push_back(region);
             return;

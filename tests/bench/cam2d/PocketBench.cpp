@@ -6,15 +6,15 @@
 
 namespace {
 
-constexpr double kRadius = 3.175 / 2.0;
-constexpr double kStepover = 1.27;
+constexpr double CutterRadius = 3.175 / 2.0;
+constexpr double Stepover = 1.27;
 
 void pocket_offset(benchmark::State& state)
 {
     for (auto _ : state) {
         cam::OffsetPocket pocket;
-        pocket.radius = kRadius;
-        pocket.stepover = kStepover;
+        pocket.radius = CutterRadius;
+        pocket.stepover = Stepover;
         pocket.tolerance = 0.01;
         pocket.contours = shapes::plateWithIslands();
         if (!pocket.Calculate() || pocket.results.empty())
@@ -26,7 +26,7 @@ void pocket_raster(benchmark::State& state)
 {
     const shapes::Outlines outlines = shapes::plateWithIslands();
     for (auto _ : state) {
-        if (cam::PocketRaster(outlines, kRadius, kStepover, 0.0, true, false, kr::progress::Create()).empty())
+        if (cam::PocketRaster(outlines, CutterRadius, Stepover, 0.0, true, false, kr::progress::Create()).empty())
             state.SkipWithError("no paths");
     }
 }

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int kDropsPerSide = 1000;
-constexpr double kStockSide = 300.0;
+constexpr int DropsPerSide = 1000;
+constexpr double StockSide = 300.0;
 
 /// Drops a 3 mm ball along some of the rows that cover 100 by 100 mm.
 void dropRows(const cam::DropCutterTarget& target, int first, int end)
 {
     const kr::drop_cutter ball = surfaces::ballCutter(1.5);
     for (int row = first; row < end; ++row) {
-        for (int column = 0; column < kDropsPerSide; ++column)
+        for (int column = 0; column < DropsPerSide; ++column)
             benchmark::DoNotOptimize(target.DropAt(Point2d(column + 0.3, row + 0.3) * 0.1, ball, 0.0));
     }
 }
@@ -27,15 +27,15 @@ std::shared_ptr<art::ArtDropCutterTarget> deepRelief(int preset)
 {
     const double cells = preset == 0 ? 1e6 : 20e6;
     const auto height = [](double x, double y) { return (surfaces::waves(x, y) - 2.0) * 20.0 / 6.0; };
-    return surfaces::relief(height, kStockSide, kStockSide / std::ceil(std::sqrt(cells)));
+    return surfaces::relief(height, StockSide, StockSide / std::ceil(std::sqrt(cells)));
 }
 
 void drop_cutter(benchmark::State& state)
 {
     const auto target = surfaces::relief(surfaces::waves, 100.0, 0.2);
     for (auto _ : state)
-        dropRows(*target, 0, kDropsPerSide);
-    state.SetItemsProcessed(state.iterations() * kDropsPerSide * kDropsPerSide);
+        dropRows(*target, 0, DropsPerSide);
+    state.SetItemsProcessed(state.iterations() * DropsPerSide * DropsPerSide);
 }
 
 void mesh_drop(benchmark::State& state)
@@ -43,15 +43,15 @@ void mesh_drop(benchmark::State& state)
     const auto target = surfaces::mesh(surfaces::waves, 100.0, 0.2);
     kr::ThreadPool pool(8);
     for (auto _ : state)
-        kr::parallel_for(pool, kDropsPerSide, [&](int first, int end) { dropRows(*target, first, end); });
-    state.SetItemsProcessed(state.iterations() * kDropsPerSide * kDropsPerSide);
+        kr::parallel_for(pool, DropsPerSide, [&](int first, int end) { dropRows(*target, first, end); });
+    state.SetItemsProcessed(state.iterations() * DropsPerSide * DropsPerSide);
 }
 
 void finish3d(benchmark::State& state)
 {
     const auto target = deepRelief(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        cam::Finish3D engine({shapes::rectangle(0, 0, kStockSide, kStockSide)},
+        cam::Finish3D engine({shapes::rectangle(0, 0, StockSide, StockSide)},
                              {.stepover = 0.3, .cutter = surfaces::ballCutter(3.175 / 2.0)}, kr::progress::Create());
         benchmark::DoNotOptimize(engine.Calculate(target));
     }
@@ -67,7 +67,7 @@ void rough3d(benchmark::State& state)
         engine.stepdown = 2.0;
         engine.stockToLeave = 0.5;
         engine.topZ = 20.0;
-        engine.boundaries = {shapes::rectangle(0, 0, kStockSide, kStockSide)};
+        engine.boundaries = {shapes::rectangle(0, 0, StockSide, StockSide)};
         engine.progress = kr::progress::Create();
         benchmark::DoNotOptimize(engine.Calculate(target));
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kDesignSize = 20'000;
+constexpr int DesignSize = 20'000;
 
 Point2d gridPlace(int index)
 {
@@ -46,7 +46,7 @@ std::string dxfText(int count)
 void fill(CADDoc& doc)
 {
     std::vector<ElementGeometryPtr> geometries;
-    for (int i = 0; i < kDesignSize; ++i) {
+    for (int i = 0; i < DesignSize; ++i) {
         if (i % 3 == 0)
             geometries.push_back(CircleGeometry::create(gridPlace(i), 1.2));
         else if (i % 3 == 1)
@@ -85,7 +85,7 @@ void native_open(benchmark::State& state)
     fill(doc);
     DocWriters::saveAsV2({}, &doc, folder.filePath("design.vld"));
     for (auto _ : state) {
-        if (!DocLoaders::openFile(&doc, folder.filePath("design.vld")) || doc.elements().size() != kDesignSize)
+        if (!DocLoaders::openFile(&doc, folder.filePath("design.vld")) || doc.elements().size() != DesignSize)
             state.SkipWithError("The design was not opened");
     }
 }

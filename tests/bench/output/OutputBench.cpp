@@ -51,7 +51,7 @@ void post_builtin(benchmark::State& state)
 
 void post_script(benchmark::State& state)
 {
-    postSpiral(state, *loadPostProcessor(QString(kBuiltinPostsFolder) + "tessmar.post", kr::Dimension::Millimetres));
+    postSpiral(state, *loadPostProcessor(QString(BuiltinPostsFolder) + "tessmar.post", kr::Dimension::Millimetres));
 }
 
 void estimate_time(benchmark::State& state)

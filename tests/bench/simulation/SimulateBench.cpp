@@ -7,20 +7,20 @@
 
 namespace {
 
-constexpr int kPointsPerRow = 1250;
-constexpr double kStepover = 0.25;
-constexpr int kFastForwardPoints = 2000;
+constexpr int PointsPerRow = 1250;
+constexpr double Stepover = 0.25;
+constexpr int FastForwardPoints = 2000;
 
 /// A 6.35 mm ball finishes waves on 300 by 200 mm at high resolution; a million moves cover the whole stock.
 /// Every fast-forward tick is followed by a snapshot with its tile meshes, which is the most that a playback asks.
 void simulate(benchmark::State& state)
 {
-    const int rows = int(state.range(0)) / kPointsPerRow;
+    const int rows = int(state.range(0)) / PointsPerRow;
     const CPolyline path =
-        simulated::raster({{0, 0, 0}, {300, rows * kStepover, 0}}, kPointsPerRow, rows,
+        simulated::raster({{0, 0, 0}, {300, rows * Stepover, 0}}, PointsPerRow, rows,
                           [](double x, double y) { return 2 * std::sin(x / 9) * std::cos(y / 7) - 3; });
     SimulationManager manager(nullptr,
-                              simulated::job({{0, 0, -12}, {300, 200, 0}}, SimulatedDocument::highResolutionCells,
+                              simulated::job({{0, 0, -12}, {300, 200, 0}}, SimulatedDocument::HighResolutionCells,
                                              {{simulated::ball(6.35), {path}}}));
     SimulationDataPtr shown;
     QObject::connect(&manager, &SimulationManager::dataReady, [&](SimulationDataPtr data) { shown = std::move(data); });
@@ -29,7 +29,7 @@ void simulate(benchmark::State& state)
         manager.buildActions(nullptr);
         manager.restart();
         while (!manager.isComplete()) {
-            manager.step(kFastForwardPoints);
+            manager.step(FastForwardPoints);
             manager.render();
         }
     }

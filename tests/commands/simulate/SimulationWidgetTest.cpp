@@ -14,7 +14,7 @@ using namespace simulated;
 
 namespace {
 
-const QColor kBackground(241, 241, 241);
+const QColor BackdropColour(241, 241, 241);
 
 bool isRed(const QColor& c)
 {
@@ -111,8 +111,8 @@ TEST_CASE("the simulated stock shows its cuts and holes, and is not red wherever
         view.setShowToolpath(false);
         view.setShowCutter(false);
         CHECK(count(view.grabFramebuffer(), isRed) == 0);
-        CHECK(view.grabFramebuffer().pixelColor(0, 0) == kBackground);
-        CHECK(colourAt(view, {20, 30, top - 5}) == kBackground);
+        CHECK(view.grabFramebuffer().pixelColor(0, 0) == BackdropColour);
+        CHECK(colourAt(view, {20, 30, top - 5}) == BackdropColour);
         const QColor uncut = colourAt(view, {65, 50, top});
         CHECK(uncut.value() < 230);
         CHECK(colourAt(view, {65, 30, top - 5}).value() == Approx(0.75 * uncut.value()).epsilon(0.1));

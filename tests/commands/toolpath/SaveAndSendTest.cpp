@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString GrblPost = QString(kBuiltinPostsFolder) + "grbl.post";
+const QString GrblPost = QString(BuiltinPostsFolder) + "grbl.post";
 
 void usePostThatClosesWith(const QByteArray& script)
 {

@@ -11,8 +11,8 @@
 namespace rs274 {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-constexpr int kPatienceMs = 120'000;
+constexpr double InchInMillimetres = 25.4;
+constexpr int PatienceMs = 120'000;
 
 QString interpreterPath()
 {
@@ -49,7 +49,7 @@ QByteArray toolTable(const std::string& program)
 /// The first work offset, which the interpreter reads in inches. Without it a G53 move would land in the stock.
 QByteArray variables()
 {
-    return "5223 " + QByteArray::number(-kHomeHeight / kMillimetresPerInch, 'f', 9) + '\n';
+    return "5223 " + QByteArray::number(-HomeHeight / InchInMillimetres, 'f', 9) + '\n';
 }
 
 /// Follows the calls that the interpreter prints, such as "12 N..... STRAIGHT_FEED(1.0, 2.0, -0.5, ...)".
@@ -70,7 +70,7 @@ public:
             const Point to(length(0), length(1), length(2));
             moves.push_back({call == "STRAIGHT_TRAVERSE", to, feedRate, spindleOn ? spindleSpeed : 0.0, tool});
         } else if (call == "USE_LENGTH_UNITS") {
-            unit = arguments.first() == "CANON_UNITS_INCHES" ? kMillimetresPerInch : 1.0;
+            unit = arguments.first() == "CANON_UNITS_INCHES" ? InchInMillimetres : 1.0;
         } else if (call == "SET_FEED_RATE") {
             feedRate = length(0);
         } else if (call == "SET_SPINDLE_SPEED") {
@@ -112,8 +112,8 @@ doctest::skip needed()
 
 void Run::cut(Stock& stock, const std::map<int, Cutter>& cutters) const
 {
-    stock.rapid(Point(stock.position().XY(), kHomeHeight));
-    stock.rapid(Point(0.0, 0.0, kHomeHeight));
+    stock.rapid(Point(stock.position().XY(), HomeHeight));
+    stock.rapid(Point(0.0, 0.0, HomeHeight));
     for (const Move& move : moves) {
         if (const auto cutter = cutters.find(move.tool); cutter != cutters.end())
             stock.setCutter(cutter->second);
@@ -144,7 +144,7 @@ Run interpret(const std::string& program)
     process.setWorkingDirectory(folder.path());
     process.start(interpreterPath(), {"-t", "tools.tbl", "-v", "machine.var", "-g", "job.nc"});
     process.closeWriteChannel();
-    if (!process.waitForFinished(kPatienceMs))
+    if (!process.waitForFinished(PatienceMs))
         return refused(process.errorString());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return refused(QString::fromUtf8(process.readAllStandardError()));

@@ -46,7 +46,7 @@ struct Run {
 };
 
 /// The machine's home, where every program starts, lies this far above the program's zero.
-inline constexpr double kHomeHeight = 100.0;
+inline constexpr double HomeHeight = 100.0;
 
 Run interpret(const std::string& program);
 Run interpretFile(const QString& path);

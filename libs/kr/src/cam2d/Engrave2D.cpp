@@ -10,12 +10,12 @@
 namespace cam {
 namespace {
 
-constexpr double kSimplifyTolerance = 0.001;
-constexpr double kOffsetTolerance = 0.025;
+constexpr double ThinningTolerance = 0.001;
+constexpr double OffsetTolerance = 0.025;
 
 void offsetOpenVector(const CPolyline2d& vector, double distance, std::vector<CPolyline2d>& out)
 {
-    CutterOffsetCheck check(kOffsetTolerance);
+    CutterOffsetCheck check(OffsetTolerance);
     check.AddVector(vector);
     for (const double side : {distance, -distance}) {
         check.Calculate(side);
@@ -27,8 +27,8 @@ void offsetOpenVector(const CPolyline2d& vector, double distance, std::vector<CP
 void offsetClosedVector(const CPolyline2d& vector, double distance, std::vector<CPolyline2d>& out)
 {
     // Outward first: a positive distance shrinks.
-    OffsetClosedContour(-distance, kOffsetTolerance, vector, out);
-    OffsetClosedContour(distance, kOffsetTolerance, vector, out);
+    OffsetClosedContour(-distance, OffsetTolerance, vector, out);
+    OffsetClosedContour(distance, OffsetTolerance, vector, out);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void Engrave2D::outline(const std::vector<CPolyline2d>& vectors, Offsetter offse
     for (CPolyline2d vector : vectors) {
         if (!settings.outlineEnable || stage.Killed())
             break;
-        vector.Simplify(kSimplifyTolerance);
+        vector.Simplify(ThinningTolerance);
         if (!vector.IsEmpty())
             results.push_back(vector);
         for (int i = 1; i <= settings.numOutlinePaths && !stage.Killed(); ++i)
@@ -105,7 +105,7 @@ bool HatchRegions(const std::vector<CPolyline2d>& regions, std::vector<CPolyline
 
     std::vector<CPolyline> outlines(regions.begin(), regions.end());
     // An outline pasted onto itself would cancel its own fill.
-    RemoveDuplicates(outlines, kSimplifyTolerance);
+    RemoveDuplicates(outlines, ThinningTolerance);
     const Point2d centre = BoundsOf(outlines).Center().XY();
     for (CPolyline& outline : outlines)
         outline.Rotate(-angle, centre.x, centre.y);
@@ -121,7 +121,7 @@ bool HatchRegions(const std::vector<CPolyline2d>& regions, std::vector<CPolyline
         for (std::size_t i = 0; i + 1 < row.size(); i += 2) {
             CPolyline2d line{crossings.at(row[i]).position.XY(), crossings.at(row[i + 1]).position.XY()};
             line.Rotate(angle, centre.x, centre.y);
-            if (line.Length() > kSimplifyTolerance)
+            if (line.Length() > ThinningTolerance)
                 lines.push_back(std::move(line));
         }
     }

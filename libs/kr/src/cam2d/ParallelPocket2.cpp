@@ -13,9 +13,9 @@
 namespace cam {
 namespace {
 
-constexpr double kSimplifyTolerance = 1e-8;
+constexpr double ThinningTolerance = 1e-8;
 /// Rows are laid out over the area's box grown by this much.
-constexpr double kMargin = 1.0;
+constexpr double Margin = 1.0;
 
 /// Walks the rows upward: even rows from left to right, odd ones back, and along the outline between them.
 class Zigzag {
@@ -68,7 +68,7 @@ private:
         do {
             index = (index + step) % outline.size();
             link.AddPoint(outline[index].position);
-        } while (outline[index].row == path_point::kNoRow);
+        } while (outline[index].row == path_point::NoRow);
 
         if (!opensFreshStretch(outline[index]))
             return nullptr;
@@ -97,10 +97,10 @@ std::vector<CPolyline> TraceRows(const RowCrossings& crossings, kr::progress& pr
 /// Rows that leave the same remainder at the bottom and at the top of the grown box.
 std::vector<double> MakeRows(const kr::Bounds& box, double stepover)
 {
-    const double height = box.Size().y + 2.0 * kMargin;
+    const double height = box.Size().y + 2.0 * Margin;
     const double remainder = height - std::floor(height / stepover) * stepover;
     const double offset = stepover > remainder ? remainder / 2.0 : 0.0;
-    return EvenlySpacedRows(box.min.y - kMargin + offset, box.max.y + kMargin, stepover);
+    return EvenlySpacedRows(box.min.y - Margin + offset, box.max.y + Margin, stepover);
 }
 
 /// Rows at given distances from the bottom of the box, up to the first that lies beyond it.
@@ -128,7 +128,7 @@ void coverEdges(const std::vector<CPolyline>& outlines, double stepover, std::ve
     const kr::Bounds box = BoundsOf(outlines);
     if (cutting.empty())
         cutting.push_back(box.Center().y);
-    const double reach = stepover / 2.0 + kSimplifyTolerance;
+    const double reach = stepover / 2.0 + ThinningTolerance;
     const auto addRow = [&](double y) {
         if (const auto place = std::ranges::lower_bound(heights, y); place == heights.end() || *place != y)
             heights.insert(place, y);
@@ -169,7 +169,7 @@ void ParallelPocket2::AddIslandContour(CPolyline outline, Degenerate degenerate)
 
 void ParallelPocket2::AddContour(CPolyline outline, bool island, Degenerate degenerate)
 {
-    outline.Simplify(kSimplifyTolerance);
+    outline.Simplify(ThinningTolerance);
     if (degenerate == Degenerate::Skip && outline.Size() <= 2)
         return;
     if (outline.Orientation() == (island ? 1 : -1))
@@ -210,7 +210,7 @@ int ParallelPocket2::CalculateRaster(double stepover, bool alongX, const std::ve
     if (!alongX)
         quarterTurn(turned, 1.0);
     kr::Bounds box = BoundsOf(turned);
-    box.ExpandXY(kMargin);
+    box.ExpandXY(Margin);
     const std::vector<double> heights =
         positions ? rowsAt(*positions, box) : EvenlySpacedRows(box.min.y, box.max.y, stepover);
     results = TraceRows(FindRowCrossings(turned, heights), progress ? *progress : *kr::progress::Create());

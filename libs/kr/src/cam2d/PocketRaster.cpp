@@ -9,7 +9,7 @@
 namespace cam {
 namespace {
 
-constexpr double kRegionTolerance = 0.001;
+constexpr double RegionTolerance = 0.001;
 
 ClipperLib::Paths toolCentreArea(const Region2d& region, double radius)
 {
@@ -29,7 +29,7 @@ std::vector<std::vector<CPolyline2d>> PocketRaster(const std::vector<CPolyline2d
 {
     progress->Split(2);
     const std::vector<Region2d> regions =
-        MakeRegions(outlines, RegionMerge::Merge, kRegionTolerance, progress->Child(0));
+        MakeRegions(outlines, RegionMerge::Merge, RegionTolerance, progress->Child(0));
 
     std::vector<std::vector<CPolyline2d>> groups;
     const auto clearing = progress->Child(1);

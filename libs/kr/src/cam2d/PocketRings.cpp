@@ -12,10 +12,10 @@
 namespace cam {
 namespace {
 
-constexpr double kCleanDistance = 1.415; // units
-constexpr double kSimplifyTolerance = 0.001;
-constexpr double kLinkStepovers = 1.5;
-constexpr double kArcShareOfTolerance = 1.0 / 6.0;
+constexpr double CleanDistance = 1.415; // units
+constexpr double ThinningTolerance = 0.001;
+constexpr double LinkStepovers = 1.5;
+constexpr double ArcShareOfTolerance = 1.0 / 6.0;
 
 /// One connected region of one offset.
 struct node {
@@ -32,12 +32,12 @@ struct node {
 void node::AddRing(const ClipperLib::Path& path)
 {
     ClipperLib::Path cleaned;
-    ClipperLib::CleanPolygon(path, cleaned, kCleanDistance);
+    ClipperLib::CleanPolygon(path, cleaned, CleanDistance);
     if (cleaned.size() <= 2)
         return;
     CPolyline2d ring = kr::FromClipperPath(cleaned, false);
     rings.push_back(std::move(cleaned));
-    ring.Simplify(kSimplifyTolerance);
+    ring.Simplify(ThinningTolerance);
     ring.Close();
     if (ClipperLib::Orientation(path)) {
         ring.MakeCW();
@@ -132,7 +132,7 @@ public:
     /// The nodes whose chains are paths of their own.
     std::vector<const node*> link()
     {
-        const RingLinker linker(toolCentreArea, kLinkStepovers * settings.stepover);
+        const RingLinker linker(toolCentreArea, LinkStepovers * settings.stepover);
         std::vector<const node*> output;
         for (node* outermost : nodes.front().children) {
             if (outermost->outerChain.empty())
@@ -165,7 +165,7 @@ private:
         // Holes on their own would be taken for outer contours.
         if (region.outerChain.empty())
             return {};
-        const double arcTolerance = settings.tolerance * kArcShareOfTolerance * kr::UnitsPerMm;
+        const double arcTolerance = settings.tolerance * ArcShareOfTolerance * kr::UnitsPerMm;
         return kr::OffsetByUnits(region.rings, -distance * kr::UnitsPerMm, {.arcTolerance = arcTolerance});
     }
 

@@ -17,7 +17,7 @@ namespace {
 using ClipperLib::Path;
 using ClipperLib::Paths;
 
-constexpr double kSmallestArea = 2.0; // square units
+constexpr double SmallestArea = 2.0; // square units
 
 /// One counter-clockwise outline. It stays on the integer grid between stages, so that touching outlines keep touching.
 struct Outline {
@@ -84,7 +84,7 @@ Outlines clean(const std::vector<CPolyline>& polylines)
     Outlines outlines;
     for (const CPolyline& polyline : polylines) {
         const Paths largest = kr::CleanContourKeepLargest(polyline);
-        if (std::abs(kr::PathsArea(largest)) > kSmallestArea)
+        if (std::abs(kr::PathsArea(largest)) > SmallestArea)
             outlines.emplace_back(largest.front(), heightOf(polyline));
     }
     return outlines;

@@ -8,13 +8,13 @@
 namespace cam {
 namespace {
 
-constexpr double kRadiansPerDegree = 3.14159 / 180.0;
-constexpr double kShallowestAngle = 0.25;
-constexpr double kPlungeAngle = 90.0;
-constexpr double kSimplifyTolerance = 0.001;
+constexpr double RadiansPerDegree = 3.14159 / 180.0;
+constexpr double ShallowestAngle = 0.25;
+constexpr double PlungeAngle = 90.0;
+constexpr double ThinningTolerance = 0.001;
 /// A path that would have to be run more often than this is a point for all purposes.
-constexpr double kMostLaps = 10000.0;
-constexpr double kHelixChordError = 0.075;
+constexpr double MostLaps = 10000.0;
+constexpr double HelixChordError = 0.075;
 
 /// The first `length` of a route that runs the path over and over: round it when closed, to and fro when open.
 CPolyline follow(CPolyline path, double length, bool toAndFro)
@@ -33,7 +33,7 @@ CPolyline follow(CPolyline path, double length, bool toAndFro)
 /// An even number of legs over the start of a closed path, `length` long in all.
 CPolyline legsOverStart(const CPolyline& path, double length, double legLength)
 {
-    int legs = legLength > 0.0 ? static_cast<int>(std::clamp(length / legLength, 1.0, kMostLaps)) : 1;
+    int legs = legLength > 0.0 ? static_cast<int>(std::clamp(length / legLength, 1.0, MostLaps)) : 1;
     legs += legs % 2;
     CPolyline leg = follow(path, length / legs, false);
     CPolyline route;
@@ -87,14 +87,14 @@ bool RampEntry::Calculate(double startHeight, double depth)
         return false;
 
     open = path.First() != path.Last();
-    rampAngle = std::max(kShallowestAngle, rampAngle);
+    rampAngle = std::max(ShallowestAngle, rampAngle);
     cut = path;
     liftTo(cut, depth);
 
-    const double slope = std::tan(rampAngle * kRadiansPerDegree);
+    const double slope = std::tan(rampAngle * RadiansPerDegree);
     const double run = std::abs(depth - startHeight) / slope;
     const double lapLength = path.LengthXY();
-    if (rampAngle >= kPlungeAngle || !(run < kMostLaps * lapLength))
+    if (rampAngle >= PlungeAngle || !(run < MostLaps * lapLength))
         return true;
 
     if (open) {
@@ -106,8 +106,8 @@ bool RampEntry::Calculate(double startHeight, double depth)
             cut = RestartAtLength(cut, std::max(0.0, run - std::floor(run / lapLength) * lapLength));
     }
     liftTo(ramp, depth);
-    ramp.Simplify(kSimplifyTolerance);
-    cut.Simplify(kSimplifyTolerance);
+    ramp.Simplify(ThinningTolerance);
+    cut.Simplify(ThinningTolerance);
     return true;
 }
 
@@ -119,13 +119,13 @@ void MakeHelixEntry(CPolyline& out, const Point& centre, double startHeight, dou
         return;
 
     const double radius = diameter / 2.0;
-    if (rampAngle >= kPlungeAngle || !(radius > kHelixChordError / 2.0)) {
+    if (rampAngle >= PlungeAngle || !(radius > HelixChordError / 2.0)) {
         out = {Point(centre.XY(), startHeight), centre};
         return;
     }
 
-    const double slope = std::tan(std::max(kShallowestAngle, rampAngle) * kRadiansPerDegree);
-    const double step = std::acos((radius - kHelixChordError) / radius) * (clockwiseBuild ? -1.0 : 1.0);
+    const double slope = std::tan(std::max(ShallowestAngle, rampAngle) * RadiansPerDegree);
+    const double step = std::acos((radius - HelixChordError) / radius) * (clockwiseBuild ? -1.0 : 1.0);
     out.AddPoint(centre);
     for (double angle = 0.0; startHeight > out.Last().z; angle += step) {
         const Point2d next = centre.XY() + Point2d(std::cos(angle), std::sin(angle)) * radius;

@@ -9,9 +9,9 @@
 namespace cam {
 namespace {
 
-constexpr double kVertexSnap = 0.001;
+constexpr double VertexSnap = 0.001;
 /// Links start and end on the border of the area, give or take the cleaning of its rings (in units).
-constexpr double kWallSlack = 4.0;
+constexpr double WallSlack = 4.0;
 
 void restartAt(CPolyline2d& ring, int index)
 {
@@ -30,7 +30,7 @@ bool onOppositeSides(const Point2d& from, const Point2d& to, const Point2d& a, c
 RingLinker::RingLinker(const ClipperLib::Paths& toolCentreArea, double linkDistance) : linkDistance(linkDistance)
 {
     std::vector<Bounds2d> boxes;
-    const ClipperLib::Paths loose = kr::OffsetByUnits(toolCentreArea, kWallSlack, {.join = ClipperLib::jtMiter});
+    const ClipperLib::Paths loose = kr::OffsetByUnits(toolCentreArea, WallSlack, {.join = ClipperLib::jtMiter});
     for (const CPolyline2d& wall : kr::FromClipperPaths(loose)) {
         for (int i = 1; i < wall.Size(); ++i) {
             walls.emplace_back(wall[i - 1], wall[i]);
@@ -51,7 +51,7 @@ bool RingLinker::LinkChainInto(RingChain& target, RingChain& chain) const
     const double fraction = ring.Project(end, nearest, distance);
     if (!(distance < linkDistance) || crossesWall(end, nearest))
         return false;
-    const int entry = ring.InsertAtFraction(std::min(fraction, 1.0), kVertexSnap);
+    const int entry = ring.InsertAtFraction(std::min(fraction, 1.0), VertexSnap);
     if (entry < 0)
         return false;
 

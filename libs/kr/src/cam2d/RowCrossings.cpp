@@ -10,8 +10,8 @@ namespace cam {
 namespace {
 
 /// Turning an outline leaves rounding errors that must not tilt an edge off the row it lies on.
-constexpr double kOnRow = 1e-9;
-constexpr double kMostRows = 2e6;
+constexpr double OnRow = 1e-9;
+constexpr double MostRows = 2e6;
 
 /// The rows, sorted by height.
 class RowTable {
@@ -26,14 +26,14 @@ public:
         for (const double y : heights)
             rows.push_back({y, static_cast<int>(rows.size())});
         std::ranges::stable_sort(rows, {}, &Row::y);
-        const auto repeats = std::ranges::unique(rows, [](const Row& a, const Row& b) { return b.y - a.y <= kOnRow; });
+        const auto repeats = std::ranges::unique(rows, [](const Row& a, const Row& b) { return b.y - a.y <= OnRow; });
         rows.erase(repeats.begin(), repeats.end());
     }
 
     const Row* at(double y) const
     {
-        const auto row = std::ranges::lower_bound(rows, y - kOnRow, {}, &Row::y);
-        return row != rows.end() && row->y <= y + kOnRow ? &*row : nullptr;
+        const auto row = std::ranges::lower_bound(rows, y - OnRow, {}, &Row::y);
+        return row != rows.end() && row->y <= y + OnRow ? &*row : nullptr;
     }
 
     /// Appends the crossings strictly between the ends of an edge, in the edge's direction.
@@ -120,7 +120,7 @@ RowCrossings FindRowCrossings(const std::vector<CPolyline>& outlines, const std:
         const int number = static_cast<int>(result.outlines.size());
         const std::vector<path_point>& points = result.outlines.emplace_back(withCrossings(outline, table));
         for (int i = 0; i < std::ssize(points); ++i) {
-            if (points[i].row != path_point::kNoRow)
+            if (points[i].row != path_point::NoRow)
                 result.rows[points[i].row].push_back({number, i});
         }
     }
@@ -142,10 +142,10 @@ kr::Bounds BoundsOf(const std::vector<CPolyline>& outlines)
 
 std::vector<double> EvenlySpacedRows(double first, double last, double spacing)
 {
-    if (!IsUsableStepover(spacing) || !((last - first) / spacing < kMostRows))
+    if (!IsUsableStepover(spacing) || !((last - first) / spacing < MostRows))
         throw kr::Exception("The stepover is too small");
     std::vector<double> heights;
-    for (int i = 0; first + i * spacing <= last + kOnRow; ++i)
+    for (int i = 0; first + i * spacing <= last + OnRow; ++i)
         heights.push_back(first + i * spacing);
     return heights;
 }

@@ -10,11 +10,11 @@ namespace cam {
 
 /// A vertex of an outline, or a crossing inserted between its vertices.
 struct path_point {
-    static constexpr int kNoRow = -1;
+    static constexpr int NoRow = -1;
 
     Point position;
-    int row = kNoRow; ///< the row that it crosses
-    int place = 0;    ///< its index among that row's crossings
+    int row = NoRow; ///< the row that it crosses
+    int place = 0;   ///< its index among that row's crossings
 };
 
 /// The same crossings seen from both sides, so that a walk can change between a row and an outline.

@@ -14,15 +14,15 @@ using Contact = kr::cl_point::Contact;
 /// Whether the cutter's end is so narrow that it could sink between samples. Its widest part is never narrower.
 bool needsCells(const kr::drop_cutter& cutter, double cellSize)
 {
-    constexpr double kFewestCellsPerRadius = 3.0;
-    return cutter.GetRadius() / cellSize < kFewestCellsPerRadius;
+    constexpr double FewestCellsPerRadius = 3.0;
+    return cutter.GetRadius() / cellSize < FewestCellsPerRadius;
 }
 
 /// How far from the axis cells are tested. Farther up, a cone or a shaft is wide enough to rest on samples.
 double cellTestRadius(const kr::drop_cutter& cutter, double cellSize)
 {
-    constexpr double kConeSinkLimit = 0.04;
-    const double forCone = cellSize * cutter.GetConeSlope() * cellSize / kConeSinkLimit;
+    constexpr double ConeSinkLimit = 0.04;
+    const double forCone = cellSize * cutter.GetConeSlope() * cellSize / ConeSinkLimit;
     return std::min(cutter.GetMaxRadius(), std::max(2.0 * cellSize + cutter.GetRadius(), forCone));
 }
 
@@ -84,7 +84,7 @@ private:
     /// The cell's other two edges belong to its neighbours.
     void restOnCell(int column, int row, double distance)
     {
-        constexpr double kEdgeThreshold = 0.05;
+        constexpr double EdgeThreshold = 0.05;
         const Point corner = sample(column, row);
         const Point right = sample(column + 1, row);
         const Point above = sample(column, row + 1);
@@ -94,7 +94,7 @@ private:
             return;
 
         for (const Point& end : {above, opposite, right}) {
-            if (cutter.DropOnSegment(tip, corner, end, kEdgeThreshold))
+            if (cutter.DropOnSegment(tip, corner, end, EdgeThreshold))
                 contact = Contact::Edge;
         }
         for (const Point& side : {right, above}) {

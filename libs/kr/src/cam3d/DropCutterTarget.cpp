@@ -12,16 +12,16 @@
 namespace cam {
 namespace {
 
-constexpr int kDropsPerJob = 1000;
+constexpr int DropsPerJob = 1000;
 
 /// Calls `drop(index)` for every index, in parallel, until the progress is killed.
 template <typename Drop>
 void dropInParallel(int count, kr::progress& progress, Drop drop)
 {
-    kr::run_parallel((count + kDropsPerJob - 1) / kDropsPerJob, [&](int firstJob, int endJob) {
+    kr::run_parallel((count + DropsPerJob - 1) / DropsPerJob, [&](int firstJob, int endJob) {
         for (int job = firstJob; job < endJob && !progress.Killed(); ++job) {
-            const int begin = job * kDropsPerJob;
-            const int end = std::min(count, begin + kDropsPerJob);
+            const int begin = job * DropsPerJob;
+            const int end = std::min(count, begin + DropsPerJob);
             for (int i = begin; i < end; ++i)
                 drop(i);
             progress.Step(end - begin);

@@ -14,7 +14,7 @@
 namespace cam {
 namespace {
 
-constexpr double kSlopeLimit = kr::tuning::RefineSlopeLimit();
+constexpr double SlopeLimit = kr::tuning::RefineSlopeLimit();
 
 /// What both refinements need to make a new sample.
 struct Sampler {
@@ -56,10 +56,10 @@ public:
     /// The ends have only one neighbour, so no bend would ever show there.
     void halveEnds(ClPointList& path) const
     {
-        constexpr int kHalvings = 3;
-        for (int i = 0; i < kHalvings; ++i)
+        constexpr int Halvings = 3;
+        for (int i = 0; i < Halvings; ++i)
             halve(path, std::next(path.begin()));
-        for (int i = 0; i < kHalvings; ++i)
+        for (int i = 0; i < Halvings; ++i)
             halve(path, std::prev(path.end()));
     }
 
@@ -75,8 +75,8 @@ public:
         const Point before = at(std::prev(place));
         const Point here = at(place);
         const Point after = at(next);
-        if (profileCosine(before, here, after) > straightCosine && slope(before, here) < kSlopeLimit &&
-            slope(here, after) < kSlopeLimit)
+        if (profileCosine(before, here, after) > straightCosine && slope(before, here) < SlopeLimit &&
+            slope(here, after) < SlopeLimit)
             return;
         refineSegment(path, place);
         refineSegment(path, next);
@@ -94,7 +94,7 @@ private:
 
     void refineSegment(ClPointList& path, Place end) const
     {
-        constexpr double kInLineCosine = 0.99999999;
+        constexpr double InLineCosine = 0.99999999;
         const Point from = at(std::prev(end));
         const Point to = at(end);
         if (from.DistanceXY(to) <= sampler.step)
@@ -104,7 +104,7 @@ private:
         // Single precision runs out of places between the ends before a very small step is reached.
         if (middle.DistanceXY(from) == 0.0 || middle.DistanceXY(to) == 0.0)
             return;
-        if (profileCosine(from, middle, to) < kInLineCosine || slope(from, to) > kSlopeLimit) {
+        if (profileCosine(from, middle, to) < InLineCosine || slope(from, to) > SlopeLimit) {
             const Place inserted = path.insert(end, NewClPoint(arena, sample));
             if (middle.DistanceXY(to) > sampler.step)
                 refineAround(path, inserted);
@@ -119,11 +119,11 @@ private:
 /// Moves all but the last point into lists that threads can refine apart. Each also ends with the next one's start.
 std::vector<ClPointList> takeChunks(ClPointList& path)
 {
-    constexpr std::size_t kChunkSize = 100;
+    constexpr std::size_t ChunkSize = 100;
     std::vector<ClPointList> chunks;
     while (path.size() > 1) {
         ClPointList& chunk = chunks.emplace_back();
-        chunk.splice(chunk.end(), path, path.begin(), std::next(path.begin(), std::min(kChunkSize, path.size() - 1)));
+        chunk.splice(chunk.end(), path, path.begin(), std::next(path.begin(), std::min(ChunkSize, path.size() - 1)));
         chunk.push_back(path.front());
     }
     return chunks;
@@ -153,8 +153,8 @@ public:
     /// Appends the sample, after those that are needed on the way to it.
     void add(const kr::cl_point& sample, int depth = 0)
     {
-        constexpr int kMaxDepth = 14;
-        if (samples.empty() || depth >= kMaxDepth)
+        constexpr int MaxDepth = 14;
+        if (samples.empty() || depth >= MaxDepth)
             return samples.push_back(sample);
         const Point from = samples.back().position;
         const Point to = sample.position;
@@ -170,8 +170,8 @@ public:
             return samples.push_back(sample);
 
         const double rise = std::max(std::abs(from.z - middle.z), std::abs(to.z - middle.z));
-        const bool steep = rise / std::max(kr::kShapeEpsilon, run / 2.0) > kSlopeLimit;
-        if ((steep || deviation > std::max(tolerance, kr::kShapeEpsilon)) && sampler.step < run / 2.0) {
+        const bool steep = rise / std::max(kr::ShapeEpsilon, run / 2.0) > SlopeLimit;
+        if ((steep || deviation > std::max(tolerance, kr::ShapeEpsilon)) && sampler.step < run / 2.0) {
             add(midpoint, depth + 1);
             add(sample, depth + 1);
         } else {
@@ -185,9 +185,9 @@ public:
 private:
     static double distanceToChord(const Point& from, const Point& to, const Point& point)
     {
-        constexpr double kShortestChordSquared = 1e-5;
+        constexpr double ShortestChordSquared = 1e-5;
         const Point chord = to - from;
-        const double along = (point - from).Dot(chord) / std::max(chord.LengthSquared(), kShortestChordSquared);
+        const double along = (point - from).Dot(chord) / std::max(chord.LengthSquared(), ShortestChordSquared);
         return point.Distance(from + chord * std::clamp(along, 0.0, 1.0));
     }
 
@@ -201,8 +201,8 @@ private:
 bool DropCutterTarget::RefinePath(ArenaAllocator& arena, ClPointList& path, double step, const kr::drop_cutter& cutter,
                                   double z, const std::shared_ptr<kr::progress>& progress) const
 {
-    constexpr std::size_t kFewestPoints = 4;
-    if (path.size() < kFewestPoints) {
+    constexpr std::size_t FewestPoints = 4;
+    if (path.size() < FewestPoints) {
         progress->Finish();
         return true;
     }

@@ -9,10 +9,10 @@
 namespace cam {
 namespace {
 
-constexpr double kRegionTolerance = 0.001;
-constexpr int kSimplifyChunk = 100'000;
+constexpr double RegionTolerance = 0.001;
+constexpr int SimplifyChunk = 100'000;
 /// The zigzag over a whole sheet has hundreds of millions of samples, so only this many are held at a time.
-constexpr double kSamplesPerSection = 16.0 * kSimplifyChunk;
+constexpr double SamplesPerSection = 16.0 * SimplifyChunk;
 
 /// Cuts a path at its vertices into sections of about a length; each starts where the one before ends.
 std::vector<CPolyline> sectionsOf(const CPolyline& path, double length)
@@ -38,7 +38,7 @@ std::optional<CPolyline> project(const DropCutterTarget& target, const CPolyline
                                  kr::progress& progress)
 {
     const double step = params.cutter.StepForTolerance(params.tolerance) * 0.5;
-    std::vector<CPolyline> sections = sectionsOf(path, kSamplesPerSection * step);
+    std::vector<CPolyline> sections = sectionsOf(path, SamplesPerSection * step);
     progress.Split(2 * static_cast<int>(sections.size()));
 
     CPolyline projected;
@@ -47,7 +47,7 @@ std::optional<CPolyline> project(const DropCutterTarget& target, const CPolyline
         section.SetZ(params.startHeight);
         if (!target.DropPath(section, params.cutter, params.startHeight, step, progress.Child(2 * i)))
             return std::nullopt;
-        section.SimplifyChunked(params.tolerance * 0.5, progress.Child(2 * i + 1), kSimplifyChunk);
+        section.SimplifyChunked(params.tolerance * 0.5, progress.Child(2 * i + 1), SimplifyChunk);
         if (progress.Killed())
             return std::nullopt;
         projected.RemoveLast();
@@ -81,7 +81,7 @@ std::vector<CPolyline> Finish3D::GeneratePattern(const std::vector<CPolyline2d>&
 {
     progress->Split(2);
     const std::vector<Region2d> regions =
-        MakeRegions(contours, RegionMerge::Merge, kRegionTolerance, progress->Child(0));
+        MakeRegions(contours, RegionMerge::Merge, RegionTolerance, progress->Child(0));
     const auto rastering = progress->Child(1);
     rastering->Split(static_cast<int>(regions.size()));
     std::vector<CPolyline> passes;

@@ -14,11 +14,11 @@ namespace {
 using kr::GridSpan;
 
 /// A block is four by four of the level below.
-constexpr int kBlockShift = 2;
-constexpr int kBlockSide = 1 << kBlockShift;
+constexpr int BlockShift = 2;
+constexpr int BlockSide = 1 << BlockShift;
 /// A search starts on the finest level where the cutter spans no more blocks than this.
-constexpr int kWidestSpan = 6;
-constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+constexpr int WidestSpan = 6;
+constexpr double OutOfReach = std::numeric_limits<double>::infinity();
 
 double squared(double value)
 {
@@ -27,28 +27,28 @@ double squared(double value)
 
 relief blockMaxima(const relief& fine)
 {
-    const int width = (fine.width() + kBlockSide - 1) / kBlockSide;
-    const int height = (fine.height() + kBlockSide - 1) / kBlockSide;
+    const int width = (fine.width() + BlockSide - 1) / BlockSide;
+    const int height = (fine.height() + BlockSide - 1) / BlockSide;
     relief coarse(width, height, std::vector<float>(std::size_t(width) * height, std::numeric_limits<float>::lowest()));
     for (int y = 0; y < fine.height(); ++y) {
         const float* from = fine.row(y);
-        float* to = coarse.row(y >> kBlockShift);
+        float* to = coarse.row(y >> BlockShift);
         for (int x = 0; x < fine.width(); ++x)
-            to[x >> kBlockShift] = std::max(to[x >> kBlockShift], from[x]);
+            to[x >> BlockShift] = std::max(to[x >> BlockShift], from[x]);
     }
     return coarse;
 }
 
 GridSpan blocksOf(const GridSpan& samples, int level)
 {
-    return {samples.first >> (level * kBlockShift), samples.last >> (level * kBlockShift)};
+    return {samples.first >> (level * BlockShift), samples.last >> (level * BlockShift)};
 }
 
 /// The part of a block that a span of samples covers, on the level below.
 GridSpan partsOf(int block, const GridSpan& samples, int levelBelow)
 {
     const GridSpan covered = blocksOf(samples, levelBelow);
-    return {std::max(covered.first, block * kBlockSide), std::min(covered.last, (block + 1) * kBlockSide - 1)};
+    return {std::max(covered.first, block * BlockSide), std::min(covered.last, (block + 1) * BlockSide - 1)};
 }
 
 } // namespace
@@ -70,7 +70,7 @@ public:
         if (columns.IsEmpty() || rows.IsEmpty())
             return tip;
         int level = 0;
-        while (std::max(blocksOf(columns, level).Size(), blocksOf(rows, level).Size()) > kWidestSpan)
+        while (std::max(blocksOf(columns, level).Size(), blocksOf(rows, level).Size()) > WidestSpan)
             ++level;
         visit(level, blocksOf(columns, level), blocksOf(rows, level));
         return tip;
@@ -86,14 +86,14 @@ private:
     GridSpan within(double centre, double reach, int count) const
     {
         // The slack keeps a sample exactly on the rim, whichever way the division rounds.
-        constexpr double kSlack = 1e-6;
-        return GridSpan::Within(std::ceil((centre - reach) / pyramid.cellSize - kSlack),
-                                std::floor((centre + reach) / pyramid.cellSize + kSlack), count);
+        constexpr double Slack = 1e-6;
+        return GridSpan::Within(std::ceil((centre - reach) / pyramid.cellSize - Slack),
+                                std::floor((centre + reach) / pyramid.cellSize + Slack), count);
     }
 
     double squaredGap(double centre, int block, int level) const
     {
-        const int shift = level * kBlockShift;
+        const int shift = level * BlockShift;
         return squared(kr::DistanceToInterval(centre, (block << shift) * pyramid.cellSize,
                                               (((block + 1) << shift) - 1) * pyramid.cellSize));
     }
@@ -108,7 +108,7 @@ private:
 
     void restOnSamples(GridSpan xs, GridSpan ys)
     {
-        std::array<double, kWidestSpan> gapsX;
+        std::array<double, WidestSpan> gapsX;
         for (int i = 0; i < xs.Size(); ++i)
             gapsX[i] = squared((xs.first + i) * pyramid.cellSize - axis.x);
         double highest = tip;
@@ -124,8 +124,8 @@ private:
     /// Opens the most promising block first, since its result rules out most of the others.
     void openBlocks(int level, GridSpan xs, GridSpan ys)
     {
-        std::array<Block, kWidestSpan * kWidestSpan> blocks;
-        std::array<double, kWidestSpan> gapsX;
+        std::array<Block, WidestSpan * WidestSpan> blocks;
+        std::array<double, WidestSpan> gapsX;
         for (int x = xs.first; x <= xs.last; ++x)
             gapsX[x - xs.first] = squaredGap(axis.x, x, level);
         int count = 0;
@@ -158,7 +158,7 @@ private:
 
 HeightPyramid::HeightPyramid(const relief& samples, double cellSize) : samples(samples), cellSize(cellSize)
 {
-    for (int top = 0; std::max(level(top).width(), level(top).height()) > kWidestSpan; ++top)
+    for (int top = 0; std::max(level(top).width(), level(top).height()) > WidestSpan; ++top)
         maxima.push_back(blockMaxima(level(top)));
 }
 
@@ -173,10 +173,10 @@ double HeightPyramid::restingHeight(const kr::drop_cutter& cutter, const Point2d
     const double squaredReach = reach * reach;
     if (cutter.cornerRadius == reach)
         return search(
-            [=](double d2) { return d2 <= squaredReach ? reach - std::sqrt(squaredReach - d2) : kOutOfReach; });
+            [=](double d2) { return d2 <= squaredReach ? reach - std::sqrt(squaredReach - d2) : OutOfReach; });
     if (cutter.flatRadius == reach)
-        return search([=](double d2) { return d2 <= squaredReach ? 0.0 : kOutOfReach; });
-    return search([&](double d2) { return cutter.HeightAt(std::sqrt(d2)).value_or(kOutOfReach); });
+        return search([=](double d2) { return d2 <= squaredReach ? 0.0 : OutOfReach; });
+    return search([&](double d2) { return cutter.HeightAt(std::sqrt(d2)).value_or(OutOfReach); });
 }
 
 } // namespace art

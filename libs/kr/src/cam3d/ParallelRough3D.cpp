@@ -24,9 +24,9 @@ namespace {
 
 using Layers = std::vector<ParallelRough3DLayer>;
 
-constexpr double kNetDeviation = 0.001;
+constexpr double NetDeviation = 0.001;
 /// How many tolerances a rapid stays above what the level before left, and a following pass away from the surface.
-constexpr double kMarginTolerances = 3.0;
+constexpr double MarginTolerances = 3.0;
 
 kr::Bounds machiningBox(const ParallelRough3D& engine)
 {
@@ -47,7 +47,7 @@ std::shared_ptr<kr::cl_net> buildNet(const RoughingSettings& settings, const std
     const double tolerance = settings.tolerance;
     const kr::drop_cutter cutter = settings.tool->GetDropCutter(kr::Dimension::Millimetres, settings.stockToLeave);
     const double step = cutter.StepForTolerance(tolerance) / std::numbers::sqrt2;
-    auto net = std::make_shared<kr::cl_net>(kNetDeviation);
+    auto net = std::make_shared<kr::cl_net>(NetDeviation);
     if (!net->Build(target, box, step, tolerance, cutter, box.min.z, tolerance, progress) || progress->Killed())
         return nullptr;
     kr::LogInfo(
@@ -104,7 +104,7 @@ Layers makeLayers(const RoughingSettings& settings, const MachineRegion::Polylin
         layer.height = i + 1 == *count ? lowest : top - (i + 1) * spacing;
         layer.bandHeight = settings.followSurface ? spacing : 0.0;
         if (i > 0 && scallop)
-            layer.safeHeightOffset = spacing + *scallop + kMarginTolerances * settings.tolerance;
+            layer.safeHeightOffset = spacing + *scallop + MarginTolerances * settings.tolerance;
         layer.progress = progress.Child(i);
     }
     return layers;
@@ -129,7 +129,7 @@ void logTimings(const Layers& layers, double wallSeconds)
 void appendLayer(ParallelRough3DLayer& layer, ParallelRough3D& engine)
 {
     const double safeHeight =
-        layer.safeHeightOffset > 0.0 ? layer.height + layer.safeHeightOffset : ParallelRough3D::kNoSafeHeight;
+        layer.safeHeightOffset > 0.0 ? layer.height + layer.safeHeightOffset : ParallelRough3D::NoSafeHeight;
     for (CPolyline& path : layer.paths) {
         engine.paths.push_back(std::move(path));
         engine.safeHeights.push_back(safeHeight);
@@ -186,7 +186,7 @@ bool ParallelRough3D::CalculateRegion(const std::shared_ptr<DropCutterTarget>& t
                                       double top, double bottom, const std::shared_ptr<kr::progress>& regionProgress)
 {
     const kr::drop_cutter cutter =
-        tool->GetDropCutter(kr::Dimension::Millimetres, kMarginTolerances * tolerance + stockToLeave);
+        tool->GetDropCutter(kr::Dimension::Millimetres, MarginTolerances * tolerance + stockToLeave);
     Layers layers = makeLayers(*this, region, top, bottom, *regionProgress);
     kr::ThreadPool pool;
     const auto forEachLayer = [&](const auto& work) {

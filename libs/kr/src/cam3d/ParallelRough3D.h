@@ -20,7 +20,7 @@ struct ParallelRough3DLayer;
 /// bottom of the stock. Fill in the settings, call `Calculate` once, and read `paths` and `safeHeights`.
 struct ParallelRough3D : RoughingSettings {
     /// The safe height where only the clearance height is safe, as on the first level.
-    static constexpr double kNoSafeHeight = 1'000'000.0;
+    static constexpr double NoSafeHeight = 1'000'000.0;
 
     /// False when cancelled; the results must then not be machined. Throws kr::Exception for a tool, a stepover, a
     /// stepdown or an outline that cannot be used.

@@ -14,11 +14,11 @@ namespace {
 
 using ClipperLib::Paths;
 
-constexpr int kDeepestRing = 2000;
-constexpr double kSimplifyShare = 0.1;
+constexpr int DeepestRing = 2000;
+constexpr double SimplifyShare = 0.1;
 /// Removes repeated points and those exactly in line.
-constexpr double kCleanUpTolerance = 1e-8;
-constexpr kr::Rounding kRounding = kr::Rounding::Nearest;
+constexpr double CleanUpTolerance = 1e-8;
+constexpr kr::Rounding GridRounding = kr::Rounding::Nearest;
 
 Point2d leftNormal(const Point& from, const Point& to, double length)
 {
@@ -48,7 +48,7 @@ void addBand(Paths& band, const CPolyline& ring, double width, double chordToler
                 shape.AddPoint(vertex + Point(onward).RotatedZ(turn * chord / chords).XY());
             shape.AddPoint(vertex + in);
         }
-        band.push_back(kr::ToClipperPath(shape, kRounding));
+        band.push_back(kr::ToClipperPath(shape, GridRounding));
     }
 }
 
@@ -80,9 +80,9 @@ public:
     /// False when cancelled.
     bool addRings(RegionOffsetNode& node, double distance, int depth, kr::progress& progress) const
     {
-        if (depth > kDeepestRing)
+        if (depth > DeepestRing)
             return true;
-        node.children = regionsOf(shrunk(node, distance), kSimplifyShare * tolerance);
+        node.children = regionsOf(shrunk(node, distance), SimplifyShare * tolerance);
         if (!progress.Step())
             return false;
         for (RegionOffsetNode& child : node.children) {
@@ -110,11 +110,11 @@ private:
 
     Paths shrunk(const RegionOffsetNode& node, double distance) const
     {
-        Paths area{kr::ToClipperPath(node.outline, kRounding)};
+        Paths area{kr::ToClipperPath(node.outline, GridRounding)};
         Paths bands;
         addBand(bands, node.outline, distance, tolerance);
         for (const CPolyline& island : node.islands) {
-            kr::ToClipperPath(area, island, true, kRounding);
+            kr::ToClipperPath(area, island, true, GridRounding);
             addBand(bands, island, distance, tolerance);
         }
         Paths remaining = kr::Subtract(area, bands, kr::NonZero);
@@ -135,9 +135,9 @@ private:
 /// An island that would leave nothing of the boundary is ignored.
 Paths withoutIslands(const CPolyline& boundary, const std::vector<CPolyline>& islands)
 {
-    Paths area{kr::ToClipperPath(boundary, kRounding)};
+    Paths area{kr::ToClipperPath(boundary, GridRounding)};
     for (const CPolyline& island : islands) {
-        Paths rest = kr::Subtract(area, {kr::ToClipperPath(island, kRounding)});
+        Paths rest = kr::Subtract(area, {kr::ToClipperPath(island, GridRounding)});
         if (!rest.empty())
             area = std::move(rest);
     }
@@ -164,7 +164,7 @@ bool RegionOffsetTree::Calculate(double firstOffset, double stepover, bool rever
     for (const CPolyline& boundary : boundaries) {
         if (boundary.Size() < 3)
             return false;
-        for (RegionOffsetNode& region : builder.regionsOf(withoutIslands(boundary, islands), kCleanUpTolerance))
+        for (RegionOffsetNode& region : builder.regionsOf(withoutIslands(boundary, islands), CleanUpTolerance))
             root.children.push_back(std::move(region));
     }
 
@@ -173,7 +173,7 @@ bool RegionOffsetTree::Calculate(double firstOffset, double stepover, bool rever
         const Point size = root.children[i].outline.GetBounds().Size();
         const double likelyRings = std::min(size.x, size.y) / (2.0 * stepover) + 1.0;
         const auto rings = progress->Child(i);
-        rings->Begin(static_cast<int>(std::min<double>(likelyRings, kDeepestRing)));
+        rings->Begin(static_cast<int>(std::min<double>(likelyRings, DeepestRing)));
         if (!builder.addRings(root.children[i], firstOffset, 0, *rings))
             return false;
     }

@@ -15,7 +15,7 @@ namespace kr {
 namespace {
 
 /// Components of an edge's direction up to this count as zero.
-constexpr double kLineThreshold = 1e-6;
+constexpr double LineThreshold = 1e-6;
 
 Bounds boundsOf(const cl_geometry::Triangle& triangle)
 {
@@ -31,14 +31,14 @@ Bounds boundsOf(const cl_geometry::Triangle& triangle)
 /// Gives a cell a handful of facets, unless the facets are so long that each would then fill many cells.
 double cellSizeFor(const Point& size, std::size_t facetCount, double facetBoxArea)
 {
-    constexpr double kFacetsPerCell = 8.0;
-    constexpr double kCellsPerFacet = 16.0;
-    constexpr double kMostCellsAcross = 2048.0;
-    constexpr double kSmallestCell = 0.01;
+    constexpr double FacetsPerCell = 8.0;
+    constexpr double CellsPerFacet = 16.0;
+    constexpr double MostCellsAcross = 2048.0;
+    constexpr double SmallestCell = 0.01;
     const double facets = std::max(double(facetCount), 1.0);
-    return std::max({std::sqrt(size.x * size.y * kFacetsPerCell / facets),
-                     std::sqrt(facetBoxArea / (kCellsPerFacet * facets)), std::max(size.x, size.y) / kMostCellsAcross,
-                     kSmallestCell});
+    return std::max({std::sqrt(size.x * size.y * FacetsPerCell / facets),
+                     std::sqrt(facetBoxArea / (CellsPerFacet * facets)), std::max(size.x, size.y) / MostCellsAcross,
+                     SmallestCell});
 }
 
 /// A vertex or an edge as one facet has it; a vertex has both ends in one place.
@@ -136,7 +136,7 @@ bool cl_geometry::AddLine(const Point& a, const Point& b, const Point& normal, b
 {
     if (Point(Pointf(a)).IsExactlyEqual(Pointf(b)))
         return false;
-    const cl_line line(a, b, normal, kLineThreshold);
+    const cl_line line(a, b, normal, LineThreshold);
     return line.vertical || append(lines, line, mark, temporary);
 }
 
@@ -147,7 +147,7 @@ bool cl_geometry::AddPoint(const Point& position, const Point& normal, bool mark
 
 bool cl_geometry::AddVerticalSurfaces(double distance, const std::shared_ptr<progress>& progress)
 {
-    constexpr double kJustBelow = 1e-8;
+    constexpr double JustBelow = 1e-8;
     progress->Split(2);
     const auto finding = progress->Child(0);
     finding->Begin(static_cast<int>(source.size()), L"Finding Vertical Surfaces");
@@ -160,7 +160,7 @@ bool cl_geometry::AddVerticalSurfaces(double distance, const std::shared_ptr<pro
         Point2d aside = normal.XY();
         aside.Normalize();
         for (const double side : {distance, -distance}) {
-            const Point shift(aside * side, -kJustBelow);
+            const Point shift(aside * side, -JustBelow);
             for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
                 AddPoint(from + shift, normal, false, true);
                 AddLine(from + shift, to + shift, normal, false, true);

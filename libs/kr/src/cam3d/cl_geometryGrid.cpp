@@ -155,7 +155,7 @@ bool cl_geometry::Drop(cl_point& point, const drop_cutter& cutter) const
     point.position.z = static_cast<float>(search.tip.z);
     point.contact = piece->AsTriangle() ? Contact::Facet : piece->AsLine() ? Contact::Edge : Contact::Vertex;
     const double upward = std::min(std::abs(double(piece->normal.z)), 1.0);
-    point.slope = static_cast<std::uint32_t>(upward * cl_point::kSlopeScale + 0.5);
+    point.slope = static_cast<std::uint32_t>(upward * cl_point::SlopeScale + 0.5);
     point.noContact = false;
     point.fromDropPath = false;
     return true;

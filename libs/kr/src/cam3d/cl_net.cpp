@@ -74,10 +74,10 @@ bool cl_net::Build(std::shared_ptr<cam::DropCutterTarget> target, const Bounds& 
     complete = !progress->Killed();
     progress->Finish();
 
-    constexpr double kMegabyte = 1 << 20;
+    constexpr double Megabyte = 1 << 20;
     const double bytes = double(sizeof(*this) + sizeof(Node) * RowCount() * ColumnCount() +
                                 sizeof(cl_point) * (pointCount(rowExtras) + pointCount(columnExtras)));
-    std::cout << fmt::format("clNet memory use: {:g}MB\nCLNet::Build: {:.4f} seconds\n", bytes / kMegabyte,
+    std::cout << fmt::format("clNet memory use: {:g}MB\nCLNet::Build: {:.4f} seconds\n", bytes / Megabyte,
                              stopwatch.Seconds());
     return rowsDone;
 }

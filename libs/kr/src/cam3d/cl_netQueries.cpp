@@ -12,8 +12,8 @@ namespace kr {
 namespace {
 
 /// The code of a direction along a row or a column; one more means against it.
-constexpr unsigned kAlongRow = 1;
-constexpr unsigned kAlongColumn = 3;
+constexpr unsigned AlongRow = 1;
+constexpr unsigned AlongColumn = 3;
 
 bool isBelow(const cl_point& point, double height)
 {
@@ -64,7 +64,7 @@ void addCrossings(const cl_net::Line& line, unsigned along, double height, std::
         point.noContact = true;
         point.code = isBelow(from, height) ? along + 1 : along;
         const double level = unit(Point(to.position) - Point(from.position)).XY().Length();
-        const auto ownSlope = static_cast<std::uint32_t>(std::min(level, 1.0) * cl_point::kSlopeScale + 0.5);
+        const auto ownSlope = static_cast<std::uint32_t>(std::min(level, 1.0) * cl_point::SlopeScale + 0.5);
         point.slope = std::min<std::uint32_t>({ownSlope, from.slope, to.slope});
         out.push_back(point);
     }
@@ -128,9 +128,9 @@ bool cl_net::Crossings(std::list<cl_point>& out, double height) const
 {
     out.clear();
     for (int row = 0; row < RowCount(); ++row)
-        addCrossings(Row(row), kAlongRow, height, out);
+        addCrossings(Row(row), AlongRow, height, out);
     for (int column = 0; column < ColumnCount(); ++column)
-        addCrossings(Column(column), kAlongColumn, height, out);
+        addCrossings(Column(column), AlongColumn, height, out);
     return true;
 }
 
@@ -139,9 +139,9 @@ bool cl_net::FindCorners(std::list<cl_point>& out, double angle) const
     const double cosine = std::cos(DegreesToRadians(angle));
     out.clear();
     for (int row = 0; row < RowCount(); ++row)
-        addCorners(Row(row), kAlongRow, cosine, out);
+        addCorners(Row(row), AlongRow, cosine, out);
     for (int column = 0; column < ColumnCount(); ++column)
-        addCorners(Column(column), kAlongColumn, cosine, out);
+        addCorners(Column(column), AlongColumn, cosine, out);
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kFullTurn = 2.0 * std::numbers::pi;
+constexpr double FullTurn = 2.0 * std::numbers::pi;
 
 double angularStep(double radius, double tolerance)
 {
@@ -19,14 +19,14 @@ double angularStep(double radius, double tolerance)
 double bearing(const Point2d& vector)
 {
     const double angle = std::atan2(vector.y, vector.x);
-    return angle < 0.0 ? angle + kFullTurn : angle;
+    return angle < 0.0 ? angle + FullTurn : angle;
 }
 
 double sweepBetween(double from, double to, bool counterClockwise)
 {
     if (counterClockwise)
-        return from < to ? to - from : to + (kFullTurn - from);
-    return from < to ? (to - from) - kFullTurn : to - from;
+        return from < to ? to - from : to + (FullTurn - from);
+    return from < to ? (to - from) - FullTurn : to - from;
 }
 
 } // namespace

@@ -57,8 +57,8 @@ public:
 };
 
 /// The chord tolerance of the outputs that have no arcs of their own, in millimetres.
-inline constexpr double kArcOutputTolerance = 0.001;
+inline constexpr double ArcOutputTolerance = 0.001;
 
 /// Writes an arc as feed moves at the centre's height, the first of them to its start point.
 void LinearizeArcXY(COutput& output, const Point& centre, const Point& start, const Point& end, bool counterClockwise,
-                    double tolerance = kArcOutputTolerance);
+                    double tolerance = ArcOutputTolerance);

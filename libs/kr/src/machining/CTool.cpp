@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kInch = kr::Dimension::Inches;
-constexpr int kMillimetre = kr::Dimension::Millimetres;
-constexpr double kVeeTipDiameter = 0.025;
-constexpr double kVeeFluteLength = 10.0;
-constexpr std::size_t kShortestUuid = 5;
+constexpr int Inch = kr::Dimension::Inches;
+constexpr int Millimetre = kr::Dimension::Millimetres;
+constexpr double VeeTipDiameter = 0.025;
+constexpr double VeeFluteLength = 10.0;
+constexpr std::size_t ShortestUuid = 5;
 
 /// A value that is stored in millimetres whatever the tool's unit.
 struct StoredLength {
@@ -27,7 +27,7 @@ struct StoredLength {
     double CTool::*member;
 };
 
-constexpr std::array<StoredLength, 9> kStoredLengths{{
+constexpr std::array<StoredLength, 9> StoredLengths{{
     {"diameter", &CTool::diameter},
     {"cornerRadius", &CTool::cornerRadius},
     {"fluteLength", &CTool::fluteLength},
@@ -79,11 +79,11 @@ struct Profile {
 /// Reads the values without which a stored tool is useless; `tool.units` is set already.
 bool readRequired(const kr::value_tree& tree, CTool& tool)
 {
-    for (const auto& [key, member] : kStoredLengths) {
+    for (const auto& [key, member] : StoredLengths) {
         double millimetres = 0.0;
         if (!tree.Get(key).GetDouble(millimetres, true))
             return false;
-        tool.*member = kr::ConvertUnits(millimetres, kMillimetre, tool.units);
+        tool.*member = kr::ConvertUnits(millimetres, Millimetre, tool.units);
     }
 
     double rpm = 0.0;
@@ -96,7 +96,7 @@ bool readRequired(const kr::value_tree& tree, CTool& tool)
         return false;
     tool.rpm = static_cast<int>(std::ceil(rpm));
     tool.toolNumber = static_cast<int>(number);
-    if (uuid.size() >= kShortestUuid)
+    if (uuid.size() >= ShortestUuid)
         tool.uuid = uuid;
     return true;
 }
@@ -114,7 +114,7 @@ std::shared_ptr<CTool> CTool::CreateFlat(int number, double diameter, double flu
                                          double overallLength, int flutes)
 {
     auto tool = Create();
-    tool->units = kMillimetre;
+    tool->units = Millimetre;
     tool->SetToolNumber(number);
     tool->diameter = diameter;
     tool->fluteLength = fluteLength;
@@ -135,7 +135,7 @@ std::shared_ptr<CTool> CTool::CreateBallNose(int number, double diameter, double
 std::shared_ptr<CTool> CTool::FromToolInfo(const ToolInfo& info, int rpm)
 {
     auto tool = Create();
-    tool->units = kMillimetre;
+    tool->units = Millimetre;
     tool->SetToolNumber(info.number);
     tool->SetRPM(rpm);
     tool->diameter = info.diameter;
@@ -143,9 +143,9 @@ std::shared_ptr<CTool> CTool::FromToolInfo(const ToolInfo& info, int rpm)
     if (info.shape == ToolInfo::Shape::RoundedTip)
         tool->cornerRadius = info.diameter * 0.5;
     if (info.angle > 0.0) {
-        tool->diameter = kVeeTipDiameter;
+        tool->diameter = VeeTipDiameter;
         tool->shaftDiameter = info.diameter;
-        tool->fluteLength = kVeeFluteLength;
+        tool->fluteLength = VeeFluteLength;
     }
     return tool;
 }
@@ -153,18 +153,18 @@ std::shared_ptr<CTool> CTool::FromToolInfo(const ToolInfo& info, int rpm)
 std::shared_ptr<CTool> MakeDefaultTool()
 {
     auto tool = CTool::CreateFlat(102, 0.125, 0.5, 0.125, 1.25, 2);
-    tool->SetUnits(kInch);
+    tool->SetUnits(Inch);
     return tool;
 }
 
 double CTool::GetDiameterMM() const
 {
-    return kr::ConvertUnits(diameter, units == kMillimetre ? kMillimetre : kInch, kMillimetre);
+    return kr::ConvertUnits(diameter, units == Millimetre ? Millimetre : Inch, Millimetre);
 }
 
 double CTool::GetShaftDiameterMM() const
 {
-    return kr::ConvertUnits(shaftDiameter, units == kMillimetre ? kMillimetre : kInch, kMillimetre);
+    return kr::ConvertUnits(shaftDiameter, units == Millimetre ? Millimetre : Inch, Millimetre);
 }
 
 bool CTool::IsBallNose() const
@@ -235,9 +235,9 @@ kr::drop_cutter CTool::GetDropCutter(int unit, double offset) const
 void CTool::ToJson(kr::value_tree& tree) const
 {
     tree.SetMap();
-    tree["displayInch"].SetBool(units == kInch);
-    for (const auto& [key, member] : kStoredLengths)
-        tree[key].SetDouble(kr::ConvertUnits(this->*member, units == kInch ? kInch : kMillimetre, kMillimetre));
+    tree["displayInch"].SetBool(units == Inch);
+    for (const auto& [key, member] : StoredLengths)
+        tree[key].SetDouble(kr::ConvertUnits(this->*member, units == Inch ? Inch : Millimetre, Millimetre));
     tree["taperAngle"].SetDouble(taperAngle);
     tree["numFlutes"].SetInt(numFlutes);
     tree["toolNumber"].SetUInt(static_cast<unsigned>(toolNumber));
@@ -255,7 +255,7 @@ bool CTool::FromJson(const kr::value_tree& tree)
     tree.Get("description").GetWString(description);
 
     CTool read = *this;
-    read.units = displayInch ? kInch : kMillimetre;
+    read.units = displayInch ? Inch : Millimetre;
     if (!readRequired(tree, read))
         return false;
     read.automaticParameters = false;

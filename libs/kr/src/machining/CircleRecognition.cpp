@@ -5,17 +5,17 @@
 namespace {
 
 /// The centre is sought this many steps of a quarter tolerance around the middle of the box.
-constexpr int kSearchSteps = 10;
-constexpr double kMaxBoxDifference = 2.5; // tolerances
-constexpr double kMaxChordRatio = 1.25;
-constexpr double kFullTurn = 6.28318;
+constexpr int SearchSteps = 10;
+constexpr double MaxBoxDifference = 2.5; // tolerances
+constexpr double MaxChordRatio = 1.25;
+constexpr double FullTurn = 6.28318;
 
 Point2d bestCentre(const CPolyline2d& outline, const Point2d& around, double spacing)
 {
     Point2d best = around;
     double leastDeviation = MeanDeviation(outline, best);
-    for (int row = -kSearchSteps; row < kSearchSteps; ++row) {
-        for (int column = -kSearchSteps; column < kSearchSteps; ++column) {
+    for (int row = -SearchSteps; row < SearchSteps; ++row) {
+        for (int column = -SearchSteps; column < SearchSteps; ++column) {
             const Point2d candidate = around + Point2d(column, row) * spacing;
             const double deviation = MeanDeviation(outline, candidate);
             if (deviation < leastDeviation) {
@@ -31,7 +31,7 @@ Point2d bestCentre(const CPolyline2d& outline, const Point2d& around, double spa
 bool isEvenlySpread(const CPolyline2d& outline, double radius)
 {
     const int chords = outline.First() == outline.Last() ? outline.Size() - 1 : outline.Size();
-    const double longest = kMaxChordRatio * 2.0 * radius * std::sin(kFullTurn / chords * 0.5);
+    const double longest = MaxChordRatio * 2.0 * radius * std::sin(FullTurn / chords * 0.5);
     for (int i = 0; i < chords; ++i) {
         if (outline[i].Distance(outline[(i + 1) % outline.Size()]) > longest)
             return false;
@@ -51,7 +51,7 @@ bool FitCircle(const CPolyline2d& outline, double tolerance, int minPoints, Poin
     if (outline.IsEmpty() || outline.Size() < minPoints)
         return false;
     const Bounds2d box = outline.GetBounds();
-    if (std::abs(box.Width() - box.Height()) > kMaxBoxDifference * tolerance)
+    if (std::abs(box.Width() - box.Height()) > MaxBoxDifference * tolerance)
         return false;
 
     centre = bestCentre(outline, box.Center(), tolerance / 4.0);

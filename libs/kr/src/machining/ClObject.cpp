@@ -50,7 +50,7 @@ double distanceXY(const Pointf& a, const Pointf& b, const Point2d& p)
 
 double squaredReach(double tolerance)
 {
-    return std::max(tolerance * tolerance, kShapeEpsilon);
+    return std::max(tolerance * tolerance, ShapeEpsilon);
 }
 
 } // namespace
@@ -94,7 +94,7 @@ bool cl_line::IsEqual(const cl_object& other) const
 
 bool cl_line::IsNearXY(const Point2d& point, double tolerance) const
 {
-    return distanceXY(lower, upper, point) <= std::max(kShapeEpsilon, tolerance);
+    return distanceXY(lower, upper, point) <= std::max(ShapeEpsilon, tolerance);
 }
 
 bool cl_line::OverlapsXY(const Point2d& min, const Point2d& max) const

@@ -51,7 +51,7 @@ protected:
 /// An edge, stored from its lower end to its upper end.
 class cl_line final : public cl_object {
 public:
-    static constexpr float kVerticalSlope = 100000.0f;
+    static constexpr float SlopeOfVertical = 100000.0f;
 
     /// Components of the direction up to `threshold` count as zero when telling horizontal and vertical edges.
     /// Throws a `const char*` when the ends coincide.
@@ -69,7 +69,7 @@ public:
     Pointf upper;
     Pointf direction; ///< unit vector from the lower to the upper end
     float length = 0.0f;
-    float slope = kVerticalSlope; ///< rise per unit of run in plan
+    float slope = SlopeOfVertical; ///< rise per unit of run in plan
 };
 
 /// A facet, with its vertices from the lowest to the highest and its normal pointing up.

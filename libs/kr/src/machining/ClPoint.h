@@ -17,7 +17,7 @@ struct cl_point {
     enum class Contact : std::uint32_t { None = 0, Vertex = 1, Edge = 2, Facet = 3 };
 
     /// The value of `slope` that stands for 1.
-    static constexpr std::uint32_t kSlopeScale = 100000;
+    static constexpr std::uint32_t SlopeScale = 100000;
 
     cl_point() = default;
     explicit cl_point(const Pointf& position) : position(position) {}
@@ -32,7 +32,7 @@ struct cl_point {
     }
 
     Pointf position;
-    std::uint32_t slope : 18 = 0;        ///< in units of 1 / kSlopeScale
+    std::uint32_t slope : 18 = 0;        ///< in units of 1 / SlopeScale
     std::uint32_t code : 3 = 0;          ///< crossing or corner code: 1 +X, 2 -X, 3 +Y, 4 -Y
     Contact contact : 2 = Contact::None; ///< what last raised the point
     std::uint32_t noContact : 1 = 0;     ///< nothing has raised the point yet

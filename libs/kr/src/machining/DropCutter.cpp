@@ -12,8 +12,8 @@
 namespace kr {
 namespace {
 
-constexpr double kDefaultTolerance = 0.001;
-constexpr int kTorusRounds = 32;
+constexpr double DefaultTolerance = 0.001;
+constexpr int TorusRounds = 32;
 
 double square(double value)
 {
@@ -86,7 +86,7 @@ private:
         double low = leg(cutter.flatRadius, distance);
         double high = leg(cutter.GetRadius(), distance);
         double run = (low + high) / 2.0;
-        for (int round = 0; round < kTorusRounds; ++round) {
+        for (int round = 0; round < TorusRounds; ++round) {
             const double radius = std::sqrt(square(run) + square(distance));
             const double intoCorner = radius - cutter.flatRadius;
             const double slope = std::abs(intoCorner * run / (radius * leg(cutter.cornerRadius, intoCorner)));
@@ -189,7 +189,7 @@ drop_cutter::drop_cutter(double top, double radius, double corner, double flutes
     tangencyHeight = cornerRadius * (1.0 - std::cos(tangencyAngle));
     coneHeight = flutes - tangencyHeight;
     fluteLength = tangencyHeight + coneHeight;
-    tapered = sideAngle <= std::numbers::pi / 2.0 - kShapeEpsilon;
+    tapered = sideAngle <= std::numbers::pi / 2.0 - ShapeEpsilon;
     rounded = !NearlyEqual(cornerRadius, 0.0);
 }
 
@@ -213,10 +213,10 @@ double drop_cutter::GetConeSlope() const
 double drop_cutter::StepForTolerance(double tolerance) const
 {
     if (tolerance <= 0.0)
-        tolerance = kDefaultTolerance;
+        tolerance = DefaultTolerance;
 
     double step = 0.0;
-    if (tapered && !rounded && flatRadius <= kShapeEpsilon) {
+    if (tapered && !rounded && flatRadius <= ShapeEpsilon) {
         const double rise = GetConeSlope() * tolerance;
         step = rise < coneHeight ? tangencyRadius + rise : 2.0 * topRadius;
     } else {

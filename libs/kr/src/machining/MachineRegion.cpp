@@ -7,7 +7,7 @@
 namespace MachineRegion {
 namespace {
 
-constexpr double kSimplifyTolerance = 1e-8;
+constexpr double ThinningTolerance = 1e-8;
 
 /// The area that any of the outlines encloses.
 ClipperLib::Paths unite(const std::vector<Polylines::Outline>& outlines, kr::progress& progress)
@@ -15,7 +15,7 @@ ClipperLib::Paths unite(const std::vector<Polylines::Outline>& outlines, kr::pro
     ClipperLib::Paths area;
     for (const Polylines::Outline& outline : outlines) {
         CPolyline polyline(outline);
-        polyline.Simplify(kSimplifyTolerance);
+        polyline.Simplify(ThinningTolerance);
         area = kr::Union(area, kr::ToClipperPaths(polyline));
         progress.Step();
     }

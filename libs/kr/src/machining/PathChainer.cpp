@@ -8,8 +8,8 @@
 namespace {
 
 /// Limits for the z of a step's unit direction.
-const double kNearlyVertical = std::cos(kr::DegreesToRadians(10.0));
-const double kLevel = std::sin(kr::DegreesToRadians(1.0));
+const double NearlyVertical = std::cos(kr::DegreesToRadians(10.0));
+const double LevelSlope = std::sin(kr::DegreesToRadians(1.0));
 
 Point2d axisOf(unsigned code)
 {
@@ -65,7 +65,7 @@ bool PathChainer::Step(Points& remaining, Points& chain, const Point& heading, b
 {
     std::vector<Candidate> candidates = FindCandidates(remaining, chain.back());
     if (candidates.size() > 1)
-        std::erase_if(candidates, [](const Candidate& c) { return std::abs(c.direction.z) > kNearlyVertical; });
+        std::erase_if(candidates, [](const Candidate& c) { return std::abs(c.direction.z) > NearlyVertical; });
     if (candidates.empty())
         return false;
 
@@ -101,6 +101,6 @@ PathChainer::Candidate PathChainer::Choose(std::vector<Candidate> candidates, co
         std::erase_if(candidates, changesSide);
     std::ranges::stable_sort(candidates, std::greater(), [&](const Candidate& c) { return c.direction.Dot(heading); });
     const auto level =
-        std::ranges::find_if(candidates, [](const Candidate& c) { return std::abs(c.direction.z) < kLevel; });
+        std::ranges::find_if(candidates, [](const Candidate& c) { return std::abs(c.direction.z) < LevelSlope; });
     return level != candidates.end() ? *level : candidates.front();
 }

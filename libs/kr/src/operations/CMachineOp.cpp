@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr const char* kIdPrefix = "MOP";
-constexpr std::size_t kShortestId = 6;
-constexpr double kFinestTolerance = 0.001;
+constexpr const char* IdPrefix = "MOP";
+constexpr std::size_t ShortestId = 6;
+constexpr double FinestTolerance = 0.001;
 
 kr::Dimension usableTolerance(kr::Dimension tolerance)
 {
-    return tolerance.ToMM() >= kFinestTolerance ? tolerance : kr::Dimension::FromMM(kFinestTolerance);
+    return tolerance.ToMM() >= FinestTolerance ? tolerance : kr::Dimension::FromMM(FinestTolerance);
 }
 
 } // namespace
 
-CMachineOp::CMachineOp() : tool(MakeDefaultTool()), id(kr::MakeUniqueId(kIdPrefix)) {}
+CMachineOp::CMachineOp() : tool(MakeDefaultTool()), id(kr::MakeUniqueId(IdPrefix)) {}
 
 void CMachineOp::SetTool(std::shared_ptr<CTool> value)
 {
@@ -35,7 +35,7 @@ void CMachineOp::SetTolerance(kr::Dimension value)
 
 void CMachineOp::SetId(std::string value)
 {
-    id = value.size() < kShortestId ? kr::MakeUniqueId(kIdPrefix) : std::move(value);
+    id = value.size() < ShortestId ? kr::MakeUniqueId(IdPrefix) : std::move(value);
 }
 
 kr::value_tree& CMachineOp::ToJson(kr::value_tree& tree) const

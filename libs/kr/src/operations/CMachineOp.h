@@ -79,7 +79,7 @@ protected:
     CMachineOp(const CMachineOp&) = default;
     CMachineOp& operator=(const CMachineOp&) = default;
 
-    static constexpr int kInch = kr::Dimension::Inches;
+    static constexpr int Inch = kr::Dimension::Inches;
 
     /// What every kind saves alike: all that is held here, but for the feed rate and the enabled flag.
     void WriteShared(kr::value_tree& tree) const;
@@ -95,9 +95,9 @@ protected:
     }
 
     std::shared_ptr<CTool> tool;
-    kr::Dimension feedrate{kInch, 1.0};
-    kr::Dimension plungerate{kInch, 1.0};
-    kr::Dimension tolerance{kInch, 0.001};
+    kr::Dimension feedrate{Inch, 1.0};
+    kr::Dimension plungerate{Inch, 1.0};
+    kr::Dimension tolerance{Inch, 0.001};
     int rpm = 5000;
     bool enabled = true;
     bool visible = true;

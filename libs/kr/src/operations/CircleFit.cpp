@@ -12,7 +12,7 @@
 namespace cam {
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 std::span<const Point> run(const CPolyline& path, int first, int last)
 {
@@ -47,7 +47,7 @@ bool crossBisectors(const Point& p, const Point& q, const Point& r, Point& centr
 }
 
 struct RadialRange {
-    double nearest = kInfinity;
+    double nearest = Infinity;
     double farthest = 0.0;
 };
 
@@ -64,13 +64,13 @@ RadialRange radialRange(std::span<const Point> points, const Point& centre)
 /// The circle through three well-spread points of the run.
 bool guessCircle(const CPolyline& path, int first, int last, Point& centre, double& radius)
 {
-    constexpr int kLongLoop = 15;
-    constexpr int kEnoughForRetry = 5;
+    constexpr int LongLoop = 15;
+    constexpr int EnoughForRetry = 5;
     const int span = last - first;
-    const int far = path[first] == path[last] && span > kLongLoop ? first + span * 2 / 3 : last;
+    const int far = path[first] == path[last] && span > LongLoop ? first + span * 2 / 3 : last;
     const int middle = (first + last) / 2;
     return CircleThroughPoints(path[first], path[middle], path[far], centre, radius) ||
-           (span >= kEnoughForRetry && CircleThroughPoints(path[first], path[middle], path[far - 1], centre, radius));
+           (span >= EnoughForRetry && CircleThroughPoints(path[first], path[middle], path[far - 1], centre, radius));
 }
 
 } // namespace
@@ -107,16 +107,16 @@ double RadialRms(const CPolyline& path, int first, int last, const Point& centre
 
 void RefineCentre(const CPolyline& path, int first, int last, double reach, int levels, Point& centre)
 {
-    constexpr int kStepsEachWay = 5;
-    constexpr double kEndsWeight = 10.0;
+    constexpr int StepsEachWay = 5;
+    constexpr double EndsWeight = 10.0;
     for (int level = 0; level < levels; ++level, reach /= 2.0) {
         const Point2d middle = centre.XY();
-        double lowestCost = kInfinity;
-        for (int row = -kStepsEachWay; row <= kStepsEachWay; ++row) {
-            for (int column = -kStepsEachWay; column <= kStepsEachWay; ++column) {
-                const Point candidate(middle + Point2d(column, row) * (reach / kStepsEachWay));
+        double lowestCost = Infinity;
+        for (int row = -StepsEachWay; row <= StepsEachWay; ++row) {
+            for (int column = -StepsEachWay; column <= StepsEachWay; ++column) {
+                const Point candidate(middle + Point2d(column, row) * (reach / StepsEachWay));
                 const double ends = std::abs(candidate.DistanceXY(path[first]) - candidate.DistanceXY(path[last]));
-                const double cost = RadialSpread(path, first, last, candidate) + kEndsWeight * ends;
+                const double cost = RadialSpread(path, first, last, candidate) + EndsWeight * ends;
                 if (cost < lowestCost) {
                     lowestCost = cost;
                     centre = candidate;
@@ -129,21 +129,21 @@ void RefineCentre(const CPolyline& path, int first, int last, double reach, int 
 bool FitCircle(const CPolyline& path, int first, int last, double tolerance, double maxHeightRange, Point& centre,
                double& radius)
 {
-    constexpr double kSearchReachInTolerances = 4.0;
-    constexpr int kSearchLevels = 3;
+    constexpr double SearchReachInTolerances = 4.0;
+    constexpr int SearchLevels = 3;
 
     const auto points = run(path, first, last);
     const auto [lowest, highest] = std::ranges::minmax(points, {}, &Point::z);
     if (highest.z - lowest.z > maxHeightRange || !guessCircle(path, first, last, centre, radius))
         return false;
 
-    const double longestSquared = 2.0 * radius * tolerance - tolerance * tolerance + kr::kShapeEpsilon;
+    const double longestSquared = 2.0 * radius * tolerance - tolerance * tolerance + kr::ShapeEpsilon;
     for (int i = first; i < last; ++i) {
         if (path[i].XY().DistanceSquared(path[i + 1].XY()) > longestSquared)
             return false;
     }
 
-    RefineCentre(path, first, last, kSearchReachInTolerances * tolerance, kSearchLevels, centre);
+    RefineCentre(path, first, last, SearchReachInTolerances * tolerance, SearchLevels, centre);
     const RadialRange range = radialRange(points, centre);
     radius = (range.nearest + range.farthest) / 2.0;
     return range.farthest - radius <= tolerance;

@@ -11,7 +11,7 @@
 namespace cam {
 namespace {
 
-constexpr double kFullTurn = 2.0 * std::numbers::pi;
+constexpr double FullTurn = 2.0 * std::numbers::pi;
 
 /// Tries to make an arc that starts at one point of a path.
 class ArcCandidate {
@@ -82,7 +82,7 @@ private:
             return false;
         const double sense = arc.ccw ? 1.0 : -1.0;
         const double angle = sense * turn(arc.first, arc.last);
-        arc.sweep = sense * (angle < kr::kShapeEpsilon ? angle + kFullTurn : angle);
+        arc.sweep = sense * (angle < kr::ShapeEpsilon ? angle + FullTurn : angle);
         return true;
     }
 

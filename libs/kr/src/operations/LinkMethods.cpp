@@ -10,7 +10,7 @@
 namespace {
 
 /// A link has few points, and every link makes its own arena.
-constexpr std::size_t kArenaBlockBytes = 64 << 10;
+constexpr std::size_t ArenaBlockBytes = 64 << 10;
 
 cam::ClPointList dropLine(const cam::DropContext& context, ArenaAllocator& arena, const Point& from, const Point& to)
 {
@@ -37,7 +37,7 @@ bool ClearanceLinker::Link(const Point& from, const Point& to, CPolyline& out)
     if (height > context.box.max.z)
         return false;
 
-    ArenaAllocator arena(kArenaBlockBytes);
+    ArenaAllocator arena(ArenaBlockBytes);
     CPolyline link{from};
     for (const kr::cl_point* sample : dropLine(context, arena, from, to)) {
         const Point lifted(sample->position.XY(), height);
@@ -56,7 +56,7 @@ bool ParallelPathLinker::Link(const Point& from, const Point& to, CPolyline& out
     if (std::abs(from.x - to.x) > maxDx || std::abs(from.y - to.y) > maxDy)
         return false;
 
-    ArenaAllocator arena(kArenaBlockBytes);
+    ArenaAllocator arena(ArenaBlockBytes);
     cam::ClPointList samples = dropLine(context, arena, from, to);
     context.target->RefinePath(arena, samples, context.tolerance, context.cutter, context.box.min.z,
                                kr::progress::Create());

@@ -6,7 +6,7 @@
 namespace {
 
 /// How many of the latest chains may still grow.
-constexpr std::size_t kWindow = 15;
+constexpr std::size_t GrowingChains = 15;
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::pair<std::size_t, std::size_t> MoveLinker::NearestPair() const
 {
     std::pair<std::size_t, std::size_t> nearest{0, 0};
     double shortest = std::numeric_limits<double>::infinity();
-    for (std::size_t chain = output.size() - std::min(kWindow, output.size()); chain < output.size(); ++chain) {
+    for (std::size_t chain = output.size() - std::min(GrowingChains, output.size()); chain < output.size(); ++chain) {
         for (std::size_t next = 0; next < pending.size(); ++next) {
             const double distance = output[chain].end.DistanceSquared(pending[next].start);
             if (distance < shortest) {

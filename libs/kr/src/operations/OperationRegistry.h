@@ -21,6 +21,6 @@ template <typename Kind>
 struct OperationRegistration {
     OperationRegistration()
     {
-        RegisterOperation(Kind::kTypeKey, [] { return std::make_shared<Kind>(); });
+        RegisterOperation(Kind::TypeKey, [] { return std::make_shared<Kind>(); });
     }
 };

@@ -10,11 +10,11 @@
 namespace {
 
 /// In diagonals of the net's cells.
-constexpr double kJoinReach = 1.1;
-constexpr int kFewestLoopPoints = 6;
-constexpr double kProbeToCutterRadius = 0.25;
+constexpr double JoinReach = 1.1;
+constexpr int FewestLoopPoints = 6;
+constexpr double ProbeToCutterRadius = 0.25;
 /// An edge path has more than this share of its segments beside nothing.
-constexpr double kEdgeShare = 0.75;
+constexpr double EdgeShare = 0.75;
 
 /// Probes the surface on both sides of every segment, to turn the path and to tell whether it is an edge.
 void survey(processed_points& record, const cam::DropContext& context)
@@ -27,7 +27,7 @@ void survey(processed_points& record, const cam::DropContext& context)
         Point2d heading = record.path[i + 1].XY() - start;
         if (!heading.Normalize())
             continue;
-        const Point2d side = Point2d(heading.y, -heading.x) * (kProbeToCutterRadius * context.cutter.topRadius);
+        const Point2d side = Point2d(heading.y, -heading.x) * (ProbeToCutterRadius * context.cutter.topRadius);
         const kr::cl_point right = context.DropAt(start + side);
         const kr::cl_point left = context.DropAt(start - side);
         ++segments;
@@ -36,7 +36,7 @@ void survey(processed_points& record, const cam::DropContext& context)
     }
     if (rightHigherBy < 0)
         record.path.Reverse();
-    record.edge = besideNothing > kEdgeShare * segments;
+    record.edge = besideNothing > EdgeShare * segments;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ std::vector<processed_points> FindPencilPaths(const kr::cl_net& net, const cam::
     net.FindCorners(corners, kr::tuning::PencilAngleDegrees());
     context.KeepMachinable(corners, own);
 
-    const double reach = kJoinReach * std::numbers::sqrt2 * context.step + kr::kShapeEpsilon;
+    const double reach = JoinReach * std::numbers::sqrt2 * context.step + kr::ShapeEpsilon;
     std::vector<PathChainer::Points> chains;
     PathChainer().Chain(corners, chains, reach);
 
@@ -57,7 +57,7 @@ std::vector<processed_points> FindPencilPaths(const kr::cl_net& net, const cam::
         processed_points record;
         CPolyline& path = record.path;
         cam::ToPolyline(chain, path);
-        record.closed = path.Size() >= kFewestLoopPoints && path.First().Distance(path.Last()) < reach &&
+        record.closed = path.Size() >= FewestLoopPoints && path.First().Distance(path.Last()) < reach &&
                         path.First() != path.Last();
         if (record.closed)
             path.Close();

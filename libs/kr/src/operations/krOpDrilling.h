@@ -6,7 +6,7 @@
 /// rate, which serves as both feed and plunge rate, and starts without a tool.
 class krOpDrilling final : public MoveListOp {
 public:
-    static constexpr const char* kTypeKey = "drilling";
+    static constexpr const char* TypeKey = "drilling";
 
     krOpDrilling() { tool.reset(); }
 
@@ -18,7 +18,7 @@ public:
     bool FromJson(const kr::value_tree& tree) override;
 
     std::wstring GetName() const override;
-    const char* GetTypeKey() const override { return kTypeKey; }
+    const char* GetTypeKey() const override { return TypeKey; }
     const char* GetDefaultsKey() const override { return "drillingDefaults"; }
     bool NeedsModel() const override { return false; }
 

@@ -11,8 +11,8 @@ const OperationRegistration<krOpFinish> registration;
 
 krOpFinish::krOpFinish()
 {
-    feedrate = {kInch, 10.0};
-    plungerate = {kInch, 10.0};
+    feedrate = {Inch, 10.0};
+    plungerate = {Inch, 10.0};
     ConfigureParts();
 }
 

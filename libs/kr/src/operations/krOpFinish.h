@@ -10,7 +10,7 @@
 /// pass in the corners. The three parts hold the moves.
 class krOpFinish final : public CMachineOp3D {
 public:
-    static constexpr const char* kTypeKey = "compositefinish";
+    static constexpr const char* TypeKey = "compositefinish";
 
     /// Any other stored value is named like `Finish2D`, but runs all three parts.
     enum class FinishType { Finish3D = 0, Finish2D = 1, Finish2AndAHalfD = 2 };
@@ -28,7 +28,7 @@ public:
     bool FromJson(const kr::value_tree& tree) override;
 
     std::wstring GetName() const override;
-    const char* GetTypeKey() const override { return kTypeKey; }
+    const char* GetTypeKey() const override { return TypeKey; }
     const char* GetDefaultsKey() const override { return "compositeFinishDefaults"; }
 
     using CMachineOp::SetFeedrate;
@@ -51,8 +51,8 @@ private:
     krOpParallelFinish parallel;
     krOpPencil pencil;
 
-    kr::Dimension stepover{kInch, 0.1};
-    kr::Dimension stepdown{kInch, 0.1};
+    kr::Dimension stepover{Inch, 0.1};
+    kr::Dimension stepdown{Inch, 0.1};
     krOpParallelFinish::Direction direction = krOpParallelFinish::Direction::AlongX;
     FinishType finishType = FinishType::Finish3D;
     double maxAngle = 45.0; ///< degrees; steeper surfaces get waterlines

@@ -12,7 +12,7 @@ namespace {
 
 const OperationRegistration<krOpParallelFinish> registration;
 
-constexpr double kVerticalSurfaceToToolDiameter = 0.1;
+constexpr double VerticalSurfaceToToolDiameter = 0.1;
 
 } // namespace
 
@@ -27,7 +27,7 @@ bool krOpParallelFinish::Calculate(std::shared_ptr<kr::cl_geometry> geometry, st
         return false;
 
     if (limitSurfaceAngle)
-        geometry->AddVerticalSurfaces(kVerticalSurfaceToToolDiameter * tool->GetDiameterMM(), kr::progress::Create());
+        geometry->AddVerticalSurfaces(VerticalSurfaceToToolDiameter * tool->GetDiameterMM(), kr::progress::Create());
     try {
         const kr::drop_cutter cutter = tool->GetDropCutter(kr::Dimension::Millimetres, 0.0);
         const double step = cutter.StepForTolerance(tolerance.ToMM());

@@ -9,7 +9,7 @@ struct DropContext;
 /// Finishes a model with straight passes, a stepover apart, that are dropped onto it.
 class krOpParallelFinish final : public MoveListOp {
 public:
-    static constexpr const char* kTypeKey = "parallelfinish";
+    static constexpr const char* TypeKey = "parallelfinish";
 
     enum class Direction { AlongX = 0, AlongY = 1, Both = 2 };
     /// Along X when the map has no direction, or an unknown one.
@@ -24,7 +24,7 @@ public:
     bool FromJson(const kr::value_tree& tree) override;
 
     std::wstring GetName() const override { return L"Parallel Finish"; }
-    const char* GetTypeKey() const override { return kTypeKey; }
+    const char* GetTypeKey() const override { return TypeKey; }
     const char* GetDefaultsKey() const override { return "parallelFinishDefaults"; }
 
     void SetDirection(Direction value) { Change(direction, value); }
@@ -39,7 +39,7 @@ private:
     OutputTexts GetOutputTexts() const override { return {L"Finish Pass", "Parallel Finish"}; }
     void CutPasses(const cam::DropContext& context, kr::progress& progress);
 
-    kr::Dimension stepover{kInch, 0.1};
+    kr::Dimension stepover{Inch, 0.1};
     Direction direction = Direction::AlongX;
     double maxAngle = -1.0;
     bool limitSurfaceAngle = false; ///< leave out what is steeper than `maxAngle`

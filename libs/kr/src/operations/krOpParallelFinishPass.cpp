@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr std::size_t kArenaBlockBytes = 16 << 20;
+constexpr std::size_t ArenaBlockBytes = 16 << 20;
 /// Lets a link span a whole stepover in spite of rounding.
-constexpr double kStepoverSlack = 2e-8;
+constexpr double StepoverSlack = 2e-8;
 /// In stepovers: how far a link on the surface may run in the direction of the passes.
-constexpr double kLinkReachAlong = 5.0;
-constexpr int kFewestPiecePoints = 3;
-constexpr int kFewestPointsToBridge = 4;
+constexpr double LinkReachAlong = 5.0;
+constexpr int FewestPiecePoints = 3;
+constexpr int FewestPointsToBridge = 4;
 /// In sample steps.
-constexpr double kShortestPiece = 2.0;
+constexpr double ShortestPiece = 2.0;
 
 /// Marks the points where the surface, or the way there, is steeper than the angle, or where there is no surface.
 void markSteep(cam::ClPointList& path, double degrees)
@@ -36,7 +36,7 @@ void markSteep(cam::ClPointList& path, double degrees)
         const auto neighbour = at == path.begin() ? std::next(at) : std::prev(at);
         Point way = neighbour == path.end() ? Point() : Point(point.position) - Point((*neighbour)->position);
         way.Normalize();
-        if (point.noContact || point.fromDropPath || point.slope < cosine * kr::cl_point::kSlopeScale ||
+        if (point.noContact || point.fromDropPath || point.slope < cosine * kr::cl_point::SlopeScale ||
             std::abs(way.z) > sine)
             point.noCut = true;
     }
@@ -160,9 +160,9 @@ private:
 
             CPolyline piece;
             cam::ToPolyline(first, rest, piece);
-            if (piece.Size() < kFewestPiecePoints || piece.Length() <= kShortestPiece * context.step)
+            if (piece.Size() < FewestPiecePoints || piece.Length() <= ShortestPiece * context.step)
                 continue;
-            if (afterGap && piece.Size() >= kFewestPointsToBridge && !pieces.empty() &&
+            if (afterGap && piece.Size() >= FewestPointsToBridge && !pieces.empty() &&
                 canBridge(pieces.back().Last(), piece.First()))
                 pieces.back().Append(piece);
             else
@@ -187,8 +187,8 @@ private:
     void link(kr::progress& progress)
     {
         const double stepover = operation.stepover.ToMM();
-        const double across = stepover + kStepoverSlack;
-        const double along = kLinkReachAlong * across;
+        const double across = stepover + StepoverSlack;
+        const double along = LinkReachAlong * across;
         MoveLinker linker;
         linker.AddLinkMethod(MakeParallelPathLinker(context, alongX ? along : across, alongX ? across : along));
         linker.AddLinkMethod(MakeClearanceLinker(context, stepover));
@@ -210,7 +210,7 @@ private:
     krOpParallelFinish& operation;
     const cam::DropContext& context;
     const bool alongX;
-    ArenaAllocator arena{kArenaBlockBytes};
+    ArenaAllocator arena{ArenaBlockBytes};
     std::vector<cam::ClPointList> paths;
     std::vector<CPolyline> pieces;
 };

@@ -18,8 +18,8 @@ namespace {
 
 const OperationRegistration<krOpPencil> registration;
 
-constexpr double kLinkClearance = 0.1 * kr::MillimetresPerInch;
-constexpr double kAnyHeightDifference = -1.0;
+constexpr double LinkClearance = 0.1 * kr::MillimetresPerInch;
+constexpr double AnyHeightDifference = -1.0;
 
 } // namespace
 
@@ -27,12 +27,12 @@ constexpr double kAnyHeightDifference = -1.0;
 class krOpPencil::Writer {
 public:
     Writer(krOpPencil& operation, const cam::DropContext& context)
-        : operation(operation), fitter(context.tolerance, operation.arcFitTolerance.ToMM(), kr::kShapeEpsilon,
+        : operation(operation), fitter(context.tolerance, operation.arcFitTolerance.ToMM(), kr::ShapeEpsilon,
                                        context.cutter.GetMaxRadius(), linker)
     {
-        linker.AddLinkMethod(MakeDirectLinker(std::numbers::sqrt2 * context.step, kAnyHeightDifference));
+        linker.AddLinkMethod(MakeDirectLinker(std::numbers::sqrt2 * context.step, AnyHeightDifference));
         if (!operation.fullRetractsOnly)
-            linker.AddLinkMethod(MakeClearanceLinker(context, kLinkClearance));
+            linker.AddLinkMethod(MakeClearanceLinker(context, LinkClearance));
         fitter.SetEnabled(false);
     }
 
@@ -87,8 +87,8 @@ private:
 
 krOpPencil::krOpPencil()
 {
-    feedrate = {kInch, 5.0};
-    plungerate = {kInch, 2.0};
+    feedrate = {Inch, 5.0};
+    plungerate = {Inch, 2.0};
 }
 
 bool krOpPencil::Calculate(std::shared_ptr<kr::cl_geometry> geometry, std::shared_ptr<kr::cl_net> net,

@@ -5,7 +5,7 @@
 /// Runs the cutter along the model's valleys and inside corners, and last round its outer edges.
 class krOpPencil final : public MoveListOp {
 public:
-    static constexpr const char* kTypeKey = "pencil";
+    static constexpr const char* TypeKey = "pencil";
 
     krOpPencil();
 
@@ -19,7 +19,7 @@ public:
     bool FromJson(const kr::value_tree& tree) override;
 
     std::wstring GetName() const override { return L"Pencil Finish"; }
-    const char* GetTypeKey() const override { return kTypeKey; }
+    const char* GetTypeKey() const override { return TypeKey; }
     const char* GetDefaultsKey() const override { return "pencilFinishDefaults"; }
 
     /// Cuts only the paths round the model's outer edges.
@@ -32,7 +32,7 @@ private:
 
     OutputTexts GetOutputTexts() const override { return {L"Pencil Toolpath", "Pencil Finish"}; }
 
-    kr::Dimension arcFitTolerance{kInch, 0.001};
+    kr::Dimension arcFitTolerance{Inch, 0.001};
     bool arcFit = false;
     bool fullRetractsOnly = false;
     bool cutoutOnly = false;

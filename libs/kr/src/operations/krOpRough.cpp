@@ -31,7 +31,7 @@ kr::value_tree& krOpRough::ToJson(kr::value_tree& tree) const
 
 bool krOpRough::FromJson(const kr::value_tree& tree)
 {
-    entryAngle = kDefaultEntryAngle;
+    entryAngle = DefaultEntryAngle;
     rampedEntry = false;
     SettingsReader readOptional(tree);
     readOptional("entryAngle", entryAngle);

@@ -5,7 +5,7 @@
 /// Clears the material above a model in evenly spaced levels, from the top of the box down.
 class krOpRough final : public MoveListOp {
 public:
-    static constexpr const char* kTypeKey = "parallelrough";
+    static constexpr const char* TypeKey = "parallelrough";
 
     /// The way that rings and helices turn.
     enum class MillType { Climb = 0, Conventional = 1 };
@@ -20,21 +20,21 @@ public:
     bool FromJson(const kr::value_tree& tree) override;
 
     std::wstring GetName() const override { return L"Rough Operation"; }
-    const char* GetTypeKey() const override { return kTypeKey; }
+    const char* GetTypeKey() const override { return TypeKey; }
     const char* GetDefaultsKey() const override { return "roughDefaults"; }
     bool IsFinishPass() const override { return false; }
 
 private:
     class LevelCutter;
 
-    static constexpr double kDefaultEntryAngle = 3.0;
+    static constexpr double DefaultEntryAngle = 3.0;
 
     OutputTexts GetOutputTexts() const override { return {L"Roughing Pass", "Parallel Rough"}; }
 
-    kr::Dimension stepover{kInch, 0.1};
-    kr::Dimension stepdown{kInch, 0.01};
-    kr::Dimension stockToLeave{kInch, 0.01};
-    double entryAngle = kDefaultEntryAngle; ///< degrees
+    kr::Dimension stepover{Inch, 0.1};
+    kr::Dimension stepdown{Inch, 0.01};
+    kr::Dimension stockToLeave{Inch, 0.01};
+    double entryAngle = DefaultEntryAngle; ///< degrees
     MillType millType = MillType::Conventional;
     bool followSurface = true;   ///< passes climb the model up to the level above
     bool offsetClearing = false; ///< nested rings instead of rows

@@ -24,11 +24,11 @@
 namespace {
 
 /// In tolerances: how much wider than the net's cutter the one is that follows the surface.
-constexpr double kFollowingMargin = 3.0;
+constexpr double FollowingMargin = 3.0;
 /// In tolerances: how far above the level before it a pass is approached.
-constexpr double kApproachMargin = 10.0;
-constexpr double kHelixToToolDiameter = 0.9;
-constexpr int kHelixProbes = 100;
+constexpr double ApproachMargin = 10.0;
+constexpr double HelixToToolDiameter = 0.9;
+constexpr int HelixProbes = 100;
 
 /// A pocket's boundary, followed by its islands.
 using Walls = std::vector<CPolyline>;
@@ -39,7 +39,7 @@ Walls wallsOf(const pocket_sort::pocket_node& pocket)
     walls.insert(walls.end(), pocket.islands.begin(), pocket.islands.end());
     std::erase_if(walls, [](const CPolyline& wall) { return wall.IsEmpty(); });
     for (CPolyline& wall : walls)
-        wall.Simplify(kr::kShapeEpsilon);
+        wall.Simplify(kr::ShapeEpsilon);
     return walls;
 }
 
@@ -122,7 +122,7 @@ private:
     void enter(const CPolyline& pass, const Walls& walls)
     {
         const Point start = pass.First();
-        const Pointf approach(Point(start.XY(), band.top + kApproachMargin * context.tolerance));
+        const Pointf approach(Point(start.XY(), band.top + ApproachMargin * context.tolerance));
         append<CXYRapidMove>(Pointf(start));
         append<CMultiLinearMove>(approach);
 
@@ -141,7 +141,7 @@ private:
     {
         const Point start = pass.First();
         const double toolDiameter = std::max(operation.tool->GetDiameterMM(), operation.tool->GetShaftDiameterMM());
-        const double helixDiameter = kHelixToToolDiameter * toolDiameter;
+        const double helixDiameter = HelixToToolDiameter * toolDiameter;
         const auto isInTheWay = [&](const CPolyline& wall) {
             return wall.DistanceXY(start) < (helixDiameter + toolDiameter) / 2.0;
         };
@@ -161,8 +161,8 @@ private:
 
     bool isLevelAround(const Point& centre, double radius) const
     {
-        for (int i = 0; i < kHelixProbes; ++i) {
-            const Point probe = centre + Point(radius, 0.0, 0.0).RotatedZ(2.0 * std::numbers::pi * i / kHelixProbes);
+        for (int i = 0; i < HelixProbes; ++i) {
+            const Point probe = centre + Point(radius, 0.0, 0.0).RotatedZ(2.0 * std::numbers::pi * i / HelixProbes);
             if (context.DropAt(probe.XY()).position.z > centre.z + context.tolerance)
                 return false;
         }
@@ -199,8 +199,7 @@ bool krOpRough::Calculate(std::shared_ptr<kr::cl_geometry> geometry, std::shared
     if (!context.BuildNet(*net, offsetting))
         return false;
     if (followSurface)
-        context.cutter =
-            tool->GetDropCutter(kr::Dimension::Millimetres, stockToLeave.ToMM() + kFollowingMargin * slack);
+        context.cutter = tool->GetDropCutter(kr::Dimension::Millimetres, stockToLeave.ToMM() + FollowingMargin * slack);
 
     double lowest = box.min.z;
     double highest = box.max.z;

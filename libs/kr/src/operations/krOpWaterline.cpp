@@ -88,20 +88,20 @@ kr::value_tree& krOpWaterline::ToJson(kr::value_tree& tree) const
 
 bool krOpWaterline::FromJson(const kr::value_tree& tree)
 {
-    constexpr auto kExact = SettingsReader::Types::Exact;
+    constexpr auto ExactTypes = SettingsReader::Types::Exact;
     SettingsReader readOptional(tree);
-    readOptional("depthFirst", depthFirst, kExact);
-    readOptional("helixAngle", helixAngle, kExact);
+    readOptional("depthFirst", depthFirst, ExactTypes);
+    readOptional("helixAngle", helixAngle, ExactTypes);
 
     SettingsReader read(tree);
     read("feedrate", feedrate);
-    read("enabled", enabled, kExact);
+    read("enabled", enabled, ExactTypes);
     read("stepdown", stepdown);
     read("minAngle", minAngle);
-    read("fullRetractsOnly", fullRetractsOnly, kExact);
+    read("fullRetractsOnly", fullRetractsOnly, ExactTypes);
     read("adaptiveStep", adaptiveStep);
-    read("enableArcFit", arcFit, kExact);
-    read("arcFitTolerance", arcFitTolerance, kExact);
+    read("enableArcFit", arcFit, ExactTypes);
+    read("arcFitTolerance", arcFitTolerance, ExactTypes);
     minAngle = ClampSurfaceAngle(minAngle);
     return ReadShared(tree) && read.FoundAll();
 }

@@ -14,7 +14,7 @@ struct DropContext;
 /// from level to level form a stack, which is cut from top to bottom in one go.
 class krOpWaterline final : public MoveListOp {
 public:
-    static constexpr const char* kTypeKey = "waterline";
+    static constexpr const char* TypeKey = "waterline";
 
     /// A stepdown of zero or less makes no level.
     bool Calculate(std::shared_ptr<kr::cl_geometry> geometry, std::shared_ptr<kr::cl_net> net, const kr::Bounds& box,
@@ -26,7 +26,7 @@ public:
     bool FromJson(const kr::value_tree& tree) override;
 
     std::wstring GetName() const override { return L"Waterline Finishing"; }
-    const char* GetTypeKey() const override { return kTypeKey; }
+    const char* GetTypeKey() const override { return TypeKey; }
     const char* GetDefaultsKey() const override { return "waterlineFinishDefaults"; }
 
     /// Without it, every contour is a stack of its own.
@@ -77,7 +77,7 @@ private:
     static void OrderStacks(std::vector<stack_t>& stacks, const kr::progress& progress);
     static bool StackBefore(const stack_t& a, const stack_t& b, Containment containment);
 
-    kr::Dimension stepdown{kInch, 0.1};
+    kr::Dimension stepdown{Inch, 0.1};
     double minAngle = 45.0;
     bool depthFirst = true;
     bool fullRetractsOnly = false;
@@ -85,6 +85,6 @@ private:
     // Part of the saved form, without effect on the moves.
     unsigned adaptiveStep = 0;
     bool arcFit = false;
-    kr::Dimension arcFitTolerance{kInch, 0.0005};
+    kr::Dimension arcFitTolerance{Inch, 0.0005};
     double helixAngle = 0.0;
 };

@@ -18,12 +18,12 @@ namespace {
 using Piece = std::vector<kr::cl_point>;
 
 /// In diagonals of the net's cells.
-constexpr double kJoinReach = 1.1;
-constexpr double kProbeInTolerances = 5.0;
+constexpr double JoinReach = 1.1;
+constexpr double ProbeInTolerances = 5.0;
 /// In cutter radii: a shorter flat stretch is not worth lifting the cutter for.
-constexpr double kShortestFlat = 3.0;
+constexpr double ShortestFlat = 3.0;
 /// A contour with more than this share of steep points is cut whole.
-constexpr double kMostlySteep = 0.75;
+constexpr double MostlySteep = 0.75;
 
 CPolyline toPolyline(Piece::const_iterator first, Piece::const_iterator end)
 {
@@ -54,7 +54,7 @@ void putHigherGroundOnTheRight(Piece& piece, const cam::DropContext& context)
         Point2d heading = in + onward;
         if (!heading.Normalize())
             continue;
-        const Point2d side = Point2d(heading.y, -heading.x) * (kProbeInTolerances * context.tolerance);
+        const Point2d side = Point2d(heading.y, -heading.x) * (ProbeInTolerances * context.tolerance);
         votesToKeep += context.DropAt(place + side).position.z > context.DropAt(place - side).position.z ? 1 : -1;
     }
     if (votesToKeep < 0)
@@ -72,7 +72,7 @@ void restartAtLowerLeft(Piece& loop)
 
 void markFlat(Piece& piece, double minAngle, double shortestFlat)
 {
-    const double flatFrom = std::cos(kr::DegreesToRadians(minAngle)) * kr::cl_point::kSlopeScale;
+    const double flatFrom = std::cos(kr::DegreesToRadians(minAngle)) * kr::cl_point::SlopeScale;
     for (kr::cl_point& point : piece)
         point.noCut = point.slope >= flatFrom;
 
@@ -98,9 +98,9 @@ void krOpWaterline::CalculateLayer(layer_t& layer, const kr::cl_net& net, const 
     if (!progress.Step())
         return;
 
-    const double diagonal = context.step * std::numbers::sqrt2 + kr::kShapeEpsilon;
+    const double diagonal = context.step * std::numbers::sqrt2 + kr::ShapeEpsilon;
     std::vector<PathChainer::Points> chains;
-    PathChainer().Chain(crossings, chains, kJoinReach * diagonal);
+    PathChainer().Chain(crossings, chains, JoinReach * diagonal);
     if (!progress.Step())
         return;
 
@@ -121,10 +121,10 @@ std::vector<CPolyline> krOpWaterline::SplitBySlope(Piece piece, const cam::DropC
     putHigherGroundOnTheRight(piece, context);
     if (isClosed(piece))
         restartAtLowerLeft(piece);
-    markFlat(piece, minAngle, kShortestFlat * context.cutter.GetMaxRadius());
+    markFlat(piece, minAngle, ShortestFlat * context.cutter.GetMaxRadius());
 
     const auto steepPoints = std::ssize(piece) - std::ranges::count_if(piece, isFlat);
-    if (double(steepPoints) > kMostlySteep * double(piece.size()))
+    if (double(steepPoints) > MostlySteep * double(piece.size()))
         return {toPolyline(piece.begin(), piece.end())};
 
     std::vector<CPolyline> parts;

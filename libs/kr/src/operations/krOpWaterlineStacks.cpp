@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr double kClearanceInStepdowns = 1.5;
-constexpr int kMostOrderingPasses = 300;
+constexpr double ClearanceInStepdowns = 1.5;
+constexpr int MostOrderingPasses = 300;
 
 } // namespace
 
@@ -69,7 +69,7 @@ void krOpWaterline::CutStacks(std::vector<layer_t>& layers, const cam::DropConte
 {
     MoveLinker linker;
     linker.AddLinkMethod(fullRetractsOnly ? std::make_shared<NoLinker>()
-                                          : MakeClearanceLinker(context, kClearanceInStepdowns * stepdown.ToMM()));
+                                          : MakeClearanceLinker(context, ClearanceInStepdowns * stepdown.ToMM()));
 
     progress.Begin(static_cast<int>(layers.size()));
     for (layer_t& layer : layers) {
@@ -108,7 +108,7 @@ void krOpWaterline::OrderStacks(std::vector<stack_t>& stacks, const kr::progress
 
     // With containment the relation is no longer an order that could be sorted by.
     bool changed = true;
-    for (int pass = 0; changed && pass < kMostOrderingPasses; ++pass) {
+    for (int pass = 0; changed && pass < MostOrderingPasses; ++pass) {
         changed = false;
         for (auto place = stacks.begin(); place != stacks.end() && !progress.Killed(); ++place) {
             for (auto later = place + 1; later != stacks.end(); ++later) {

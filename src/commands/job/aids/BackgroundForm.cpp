@@ -3,7 +3,6 @@
 #include "document/CADDoc.h"
 #include "forms/ExpressionEventFilter.h"
 #include "forms/FieldGrid.h"
-#include "forms/FieldValues.h"
 #include "forms/Widgets.h"
 
 #include <QBoxLayout>
@@ -42,6 +41,9 @@ BackgroundForm::BackgroundForm(const CADDoc* doc)
     grid->addRow(tr("Show"), m_show);
     group->addWidget(m_clear, 0, Qt::AlignHCenter);
 
+    m_fields.add(makeLineEditLink(m_scale, &m_scaleValue, SmallestScale, LargestScale, tr("Scale")));
+    m_fields.add(makeCheckBoxLink(m_show, &m_visible));
+
     connect(addButton(tr("Done"), "done"), &QPushButton::clicked, this, &BackgroundForm::done);
     connect(loadButton, &QPushButton::clicked, this, &BackgroundForm::load);
     connect(m_clear, &QPushButton::clicked, this, &BackgroundForm::clearImage);
@@ -54,8 +56,9 @@ BackgroundForm::BackgroundForm(const CADDoc* doc)
 void BackgroundForm::updateWidgets()
 {
     const CADDoc::background_settings background = m_doc->backgroundSettings();
-    writeDouble(m_scale, background.scale);
-    m_show->setChecked(background.visible);
+    m_scaleValue = background.scale;
+    m_visible = background.visible;
+    m_fields.toWidgets();
     m_opacity->setValue(qRound(OpacitySteps * background.opacity));
     // A single pixel stands for no picture.
     m_clear->setEnabled(background.image.width() > 1 || background.image.height() > 1);
@@ -64,8 +67,9 @@ void BackgroundForm::updateWidgets()
 void BackgroundForm::readFields()
 {
     evaluateField(m_scale);
-    emit updateParams(std::clamp(readDouble(m_scale), SmallestScale, LargestScale),
-                      std::clamp(m_doc->backgroundSettings().opacity, FaintestOpacity, 1.0), m_show->isChecked());
+    m_fields.fromWidgets();
+    emit updateParams(std::clamp(m_scaleValue, SmallestScale, LargestScale),
+                      std::clamp(m_doc->backgroundSettings().opacity, FaintestOpacity, 1.0), m_visible);
 }
 
 void BackgroundForm::readOpacity()

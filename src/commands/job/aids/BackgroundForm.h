@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/SideForm.h"
+#include "forms/ValidateForm.h"
 
 class CADDoc;
 class QCheckBox;
@@ -32,4 +33,7 @@ private:
     QSlider* m_opacity;
     QCheckBox* m_show;
     QPushButton* m_clear;
+    double m_scaleValue = 1.0;
+    bool m_visible = false;
+    ValidateForm m_fields;
 };

@@ -59,10 +59,10 @@ private:
     DocWriters::SaveResult save(const QString& path) const
     {
         const auto wait = [this](const std::shared_ptr<kr::progress>& progress, const QFuture<void>& task) {
-            return waitForFuture(window(), DocWriters::kSavingFileLabel, Cancellable::Yes, progress, task);
+            return waitForFuture(window(), DocWriters::SavingFileLabel, Cancellable::Yes, progress, task);
         };
         const QVariant passphrase =
-            VelmoraApp::instance()->settings().value("gcodePassphrase", QString(DocWriters::kDefaultGcodePassphrase));
+            VelmoraApp::instance()->settings().value("gcodePassphrase", QString(DocWriters::DefaultGcodePassphrase));
         // An INI value with a comma and no quotes is read as a list.
         return DocWriters::saveAsV2(wait, doc(), path,
                                     {.passphrase = passphrase.toStringList().join(',').toStdString()});

@@ -17,7 +17,7 @@ bool DesignFiles::openFile(VelmoraWindow* window, const QString& path)
         return true;
 
     const QStringList failure{tr("The file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path))};
-    VelmoraWindow::messageBoxError(DocLoaders::kWarningsTitle, (failure + result.warnings).join("\n\n"), window);
+    VelmoraWindow::messageBoxError(DocLoaders::WarningsTitle, (failure + result.warnings).join("\n\n"), window);
     return false;
 }
 

@@ -32,7 +32,7 @@ bool saveGcodeAndReport(VelmoraWindow& window, const QString& path)
 {
     const auto choosePost = [&] { return window.currentPost(); };
     const auto wait = [&](const std::shared_ptr<kr::progress>& progress, const QFuture<void>& task) {
-        waitForFuture(&window, DocWriters::kSavingGcodeLabel, Cancellable::No, progress, task);
+        waitForFuture(&window, DocWriters::SavingGcodeLabel, Cancellable::No, progress, task);
     };
     const DocWriters::GcodeSaveResult result = DocWriters::saveGcodeToFile(choosePost, wait, window.document(), path);
     report(&window, result);
