@@ -68,6 +68,16 @@ SimulationWidget::SimulationWidget(const CADDoc* document, QWidget* parent) : sg
     camera().setViewDirection(FromAbove);
     installHooks();
     setFocusPolicy(Qt::ClickFocus);
+
+    // Another job would otherwise show where the last one lay, and at its size.
+    if (document) {
+        const auto refit = [this] {
+            m_fitted = false;
+            update();
+        };
+        connect(document, &CADDoc::documentSizeChanged, this, refit);
+        connect(document, &CADDoc::fileLoaded, this, refit);
+    }
 }
 
 SimulationWidget::~SimulationWidget() = default;

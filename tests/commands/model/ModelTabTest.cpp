@@ -37,6 +37,26 @@ TEST_CASE("disabling, reordering and deleting components rebuild the relief and 
     CHECK(ui.heightAt(30, 30) == 7);
 }
 
+TEST_CASE("Show 3D frames the present stock, not the one that the 3-D view showed last")
+{
+    ModelWindow ui;
+    ui.doc().setGridEnabled(true);
+    const auto framesStockOf = [&ui](double width, double height) {
+        return [&ui, width, height] {
+            const QVector3D target = ui.find<SimulationWidget>("simulationView")->camera().target();
+            return std::abs(target.x() - width / 2) < 1 && std::abs(target.y() - height / 2) < 1;
+        };
+    };
+    ui.clickOn("show3dButton");
+    ui.waitUntil(framesStockOf(200, 100));
+    ui.clickOn("show3dButton");
+
+    ui.doc().setDocumentSize(500, 300, 0);
+    ui.waitUntil([&ui] { return !ui.relief().isCompositeBusy(); });
+    ui.clickOn("show3dButton");
+    ui.waitUntil(framesStockOf(500, 300));
+}
+
 TEST_CASE("the frame of a clicked component moves, resizes and turns it, each as one undo step")
 {
     ModelWindow ui;
