@@ -113,7 +113,7 @@ M02
     }
 }
 
-TEST_CASE("the generic definitions pause for a tool, and then name every axis again")
+TEST_CASE("the generic definitions pause for a tool, rise before they travel, and then name every axis again")
 {
     for (const char* name : {"basic-gcode", "grbl"}) {
         const auto post = definition(name);
@@ -125,7 +125,8 @@ G21
 M05
 M0 ;T3
 M03S18000
-G0X25.400Y50.800Z5.000
+G0Z5.000
+X25.400Y50.800
 G1Z-2.540F254.0
 Y-0.000
 G0Z5.000

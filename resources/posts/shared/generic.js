@@ -18,7 +18,15 @@ function onComment(text) {
 }
 
 var onLinear = writeFeed;
-var onRapid = writeRapid;
+
+// Where the operator has left the cutter, at the start or after a pause for a tool, is not known: a rapid that names
+// all three axes would travel and change height at once, and could sweep the cutter through the stock or a clamp.
+function onRapid(x, y, z) {
+    var travels = x !== undefined || y !== undefined;
+    if (travels && z !== undefined && words.z.lastValue === undefined)
+        writeLn(words.g.format(RAPID) + words.z.format(z));
+    writeRapid(x, y, z);
+}
 
 function onSpindleSpeed(speed) {
     if (speed === state.lastSpeed)
