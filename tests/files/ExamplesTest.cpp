@@ -40,12 +40,13 @@ struct Example {
     ToolpathList toolpaths() { return doc.toolpathManager()->allToolpaths(); }
 
     /// The moves of its program, measured from the top of the stock at its lower left corner.
-    rs274::Run posted()
+    rs274::Run posted(const QString& definition)
     {
         const QTemporaryDir folder;
         const QString path = folder.filePath("job.nc");
-        const auto post = loadPostProcessor(QString(BuiltinPostsFolder) + "tessmar.post",
-                                            doc.displayMM() ? kr::Dimension::Millimetres : kr::Dimension::Inches);
+        const auto post =
+            loadPostProcessor(definition, doc.displayMM() ? kr::Dimension::Millimetres : kr::Dimension::Inches);
+        REQUIRE(post);
         const auto wait = [](const auto&, QFuture<void> task) { task.waitForFinished(); };
         const auto saved = DocWriters::saveGcodeToFile([&] { return post; }, wait, &doc, path);
         REQUIRE_MESSAGE(saved.written(), saved.message);
@@ -109,31 +110,36 @@ double looseArea(const Stock& stock, const QSizeF& size, double z)
 
 } // namespace
 
-TEST_CASE("every example is safe to cut" * rs274::needed())
+TEST_CASE("every example is safe to cut with every built-in post-processor" * rs274::needed())
 {
     const QFileInfoList files = QDir("examples").entryInfoList({"*.vld"});
     REQUIRE_FALSE(files.isEmpty());
+    const QList<PostProcessorInfo> posts = postProcessorList({BuiltinPostsFolder});
+    REQUIRE_FALSE(posts.isEmpty());
 
     for (const QFileInfo& file : files) {
-        CAPTURE(file.fileName());
         Example example(file.filePath());
         const QSizeF size(example.doc.width(), example.doc.height());
         const double bottom = -example.doc.thickness();
-
-        const rs274::Run run = example.posted();
-        CHECK(std::ranges::all_of(run.moves, [](const rs274::Move& move) {
-            return move.rapid || move.to.z >= 0.0 || (move.spindleSpeed > 0.0 && move.feedRate > 0.0);
-        }));
-
-        Stock stock({0, 0}, {size.width(), size.height()}, Cutter::flat(CellSize), CellSize);
-        run.cut(stock, example.cutters());
-        CHECK(stock.cutByRapids() == 0.0);
-        CHECK(stock.clearedArea() > 0.1 * size.width() * size.height());
-        CHECK(looseArea(stock, size, bottom + ThinnestBridge) == 0.0);
-
         const std::optional<double> breakThrough = example.breakThrough();
-        CHECK(stock.lowestHeight() >= bottom - breakThrough.value_or(0.0) - RoundingSlack);
-        if (breakThrough)
-            CHECK(stock.lowestHeight() <= bottom - *breakThrough + RoundingSlack);
+
+        for (const PostProcessorInfo& post : posts) {
+            CAPTURE(file.fileName());
+            CAPTURE(post.name);
+            const rs274::Run run = example.posted(post.path);
+            CHECK(std::ranges::all_of(run.moves, [](const rs274::Move& move) {
+                return move.rapid || move.to.z >= 0.0 || (move.spindleSpeed > 0.0 && move.feedRate > 0.0);
+            }));
+
+            Stock stock({0, 0}, {size.width(), size.height()}, Cutter::flat(CellSize), CellSize);
+            run.cut(stock, example.cutters());
+            CHECK(stock.cutByRapids() == 0.0);
+            CHECK(stock.clearedArea() > 0.1 * size.width() * size.height());
+            CHECK(looseArea(stock, size, bottom + ThinnestBridge) == 0.0);
+
+            CHECK(stock.lowestHeight() >= bottom - breakThrough.value_or(0.0) - RoundingSlack);
+            if (breakThrough)
+                CHECK(stock.lowestHeight() <= bottom - *breakThrough + RoundingSlack);
+        }
     }
 }
