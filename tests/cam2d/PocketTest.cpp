@@ -102,6 +102,34 @@ TEST_CASE("a pocket clears all that the cutter's centre can reach, and nothing o
     }
 }
 
+TEST_CASE("pockets of random outlines, with islands and slivers, are cleared within their walls")
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 60; ++round) {
+        Outlines outlines{blob(random, {30, 30}, 15, 30, 5 + round % 13)};
+        if (round % 2 == 1)
+            outlines.push_back(blob(random, {30, 30}, 3, 8, 7));
+        if (round % 3 == 0)
+            outlines.push_back(rectangle(22 + round % 3, 19.5, 14, 0.3 + 0.1 * (round % 4)));
+        const double radius = 0.5 + round % 4;
+        // Rings no farther apart than the radius, and rows closer than the diameter, leave nothing between them.
+        const double stepover = radius * (0.3 + 0.35 * (round % 3));
+        const std::pair<std::string, Groups> patterns[] = {
+            {"offsets", byOffsets(outlines, radius, stepover)},
+            {"rows", byRows(outlines, radius, 1.8 * stepover, (round * 37) % 180)}};
+        for (const auto& [name, groups] : patterns) {
+            for (const bool ramps : {false, true}) {
+                INFO("round ", round, ", ", name, ", ramps ", ramps);
+                const Stock stock = machine(groups, outlines, radius, 0.25, ramps);
+                CHECK(stock.cutByRapids() == 0.0);
+                CHECK(stock.cutOutside(outlines) == 0.0);
+                CHECK(stock.leftInside(outlines, -1.0, radius + Stock::OutlineMargin) == 0.0);
+                CHECK(stock.lowestHeight() == Approx(-1.0));
+            }
+        }
+    }
+}
+
 TEST_CASE("a rectangular pocket leaves only its corners")
 {
     const Outlines plate{rectangle(0, 0, 100, 50)};

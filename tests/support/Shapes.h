@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace shapes {
@@ -46,6 +47,17 @@ inline CPolyline2d star(const Point2d& centre, double outerRadius, double innerR
     CPolyline2d outline = disc({}, 1.0, 2 * tips);
     for (int i = 0; i < outline.Size(); ++i)
         outline[i] = centre + outline[i] * (i % 2 == 0 ? outerRadius : innerRadius);
+    return outline;
+}
+
+/// A star-shaped outline with `corners` corners at random distances from the centre, some of them sharp.
+inline CPolyline2d blob(std::mt19937& random, const Point2d& centre, double nearest, double farthest, int corners)
+{
+    std::uniform_real_distribution<double> distance(nearest, farthest);
+    CPolyline2d outline = disc({}, 1.0, corners);
+    for (int i = 0; i < corners; ++i)
+        outline[i] = centre + outline[i] * distance(random);
+    outline[corners] = outline[0];
     return outline;
 }
 
