@@ -140,9 +140,7 @@ TEST_CASE("cutouts of random outlines go through beside them and keep their tabs
 {
     std::mt19937 random(11);
     for (int round = 0; round < 40; ++round) {
-        Outlines outlines{blob(random, {30, 30}, 12, 25, 5 + round % 11)};
-        if (round % 2 == 1)
-            outlines.push_back(blob(random, {30, 30}, 3, 6, 6));
+        const Outlines outlines = randomPlate(random, 5 + round % 11, round % 2 == 1);
         // Tabs in the middle of the longest edges, where the cutter reaches the outline on either side.
         std::vector<std::pair<double, Point2d>> edges;
         for (int i = 1; i < outlines[0].Size(); ++i)

@@ -106,9 +106,7 @@ TEST_CASE("pockets of random outlines, with islands and slivers, are cleared wit
 {
     std::mt19937 random(7);
     for (int round = 0; round < 60; ++round) {
-        Outlines outlines{blob(random, {30, 30}, 15, 30, 5 + round % 13)};
-        if (round % 2 == 1)
-            outlines.push_back(blob(random, {30, 30}, 3, 8, 7));
+        Outlines outlines = randomPlate(random, 5 + round % 13, round % 2 == 1);
         if (round % 3 == 0)
             outlines.push_back(rectangle(22 + round % 3, 19.5, 14, 0.3 + 0.1 * (round % 4)));
         const double radius = 0.5 + round % 4;

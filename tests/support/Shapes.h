@@ -61,6 +61,15 @@ inline CPolyline2d blob(std::mt19937& random, const Point2d& centre, double near
     return outline;
 }
 
+/// A random outline about (30, 30), at most 27 from it, with a random island when asked.
+inline Outlines randomPlate(std::mt19937& random, int corners, bool withIsland)
+{
+    Outlines outlines{blob(random, {30, 30}, 14, 27, corners)};
+    if (withIsland)
+        outlines.push_back(blob(random, {30, 30}, 3, 7, 7));
+    return outlines;
+}
+
 /// A disc of radius 30 about (30, 30), with a hole of radius 18 and an island of radius 8 in that.
 inline Outlines ringWithIsland()
 {
