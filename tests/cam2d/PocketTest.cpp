@@ -156,6 +156,26 @@ TEST_CASE("a stepover wider than the radius gets one more ring for the core")
     CHECK(stock.heightAt(30, 5.5) == -1.0);
 }
 
+TEST_CASE("rings further apart than the radius leave nothing standing in sharp corners or narrow stretches")
+{
+    const Outlines plate{rectangle(0, 0, 100, 50)};
+    CHECK(machine(byOffsets(plate, 3.175, 5.7), plate, 3.175, 0.08).leftInside(plate, -1.0) ==
+          Approx(8.65).epsilon(0.03));
+
+    std::mt19937 random(5);
+    for (int round = 0; round < 12; ++round) {
+        const Outlines outlines =
+            round == 0 ? Outlines{star({30, 30}, 28, 9)} : randomPlate(random, 5 + round, round % 2);
+        for (const double stepover : {1.2, 1.6, 1.9}) {
+            INFO("round ", round, ", stepover ", stepover);
+            const Stock stock = machine(byOffsets(outlines, 1.0, stepover), outlines, 1.0, 0.1, round % 2 == 0);
+            CHECK(stock.cutByRapids() == 0.0);
+            CHECK(stock.cutOutside(outlines) == 0.0);
+            CHECK(stock.leftInside(outlines, -1.0, 1.0 + Stock::OutlineMargin) == 0.0);
+        }
+    }
+}
+
 TEST_CASE("links between rings never cross an island")
 {
     // With a stepover of several diameters, the ring nearest to the end of a chain can lie beyond an island.
