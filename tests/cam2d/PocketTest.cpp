@@ -164,8 +164,10 @@ TEST_CASE("rings further apart than the radius leave nothing standing in sharp c
 
     std::mt19937 random(5);
     for (int round = 0; round < 12; ++round) {
-        const Outlines outlines =
-            round == 0 ? Outlines{star({30, 30}, 28, 9)} : randomPlate(random, 5 + round, round % 2);
+        // The neck is too narrow for the second ring, but wider than the first one cuts.
+        const Outlines outlines = round == 0   ? Outlines{star({30, 30}, 28, 9)}
+                                  : round == 1 ? narrowNeck(5.0)
+                                               : randomPlate(random, 5 + round, round % 2);
         for (const double stepover : {1.2, 1.6, 1.9}) {
             INFO("round ", round, ", stepover ", stepover);
             const Stock stock = machine(byOffsets(outlines, 1.0, stepover), outlines, 1.0, 0.1, round % 2 == 0);
