@@ -10,11 +10,10 @@ using doctest::Approx;
 namespace {
 
 constexpr double Clearance = 5.0;
-const std::string SlotComment = "Toolpath: Slot (é)";
 
 void addSlot(ToolpathMoveList& moves, std::shared_ptr<CTool> tool, float y, float depth)
 {
-    moves.emplace_back(MoveComment{SlotComment});
+    moves.push_back(MoveComment{"Toolpath: Slot (é)"});
     moves.emplace_back(MoveToolChange{std::move(tool)});
     moves.emplace_back(MoveRapidAtClearance(10, y));
     moves.emplace_back(MoveZ(0.25));
