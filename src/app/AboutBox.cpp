@@ -14,8 +14,12 @@ void showAboutBox(VelmoraWindow& window)
         VelmoraWindow::tr("Version %1, revision %2").arg(BuildInfo::version()).arg(BuildInfo::revision()),
         VelmoraWindow::tr("Built on %1").arg(BuildInfo::date().toString(Qt::ISODate)),
     };
-    if (const SimulationView* view = window.getSimulationView())
-        lines.append(VelmoraWindow::tr("GPU: %1").arg(view->backendLabel()));
+    if (const SimulationView* view = window.getSimulationView()) {
+        // The 3-D view learns its device when it first draws.
+        const QString device = view->backendLabel();
+        lines.append(VelmoraWindow::tr("GPU: %1").arg(
+            device.isEmpty() ? VelmoraWindow::tr("known once the 3-D view has been shown") : device));
+    }
     QMessageBox::about(&window, VelmoraWindow::tr("About Velmora"),
                        "<h2>Velmora</h2>" + lines.join('\n').toHtmlEscaped().replace('\n', "<br>"));
 }

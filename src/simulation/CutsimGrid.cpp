@@ -13,6 +13,8 @@ namespace {
 
 /// Fewer cells than this are cut sooner than the workers wake.
 constexpr double CellsWorthSharing = 50'000;
+/// Shares of a cut for each worker. A worker that the system sets aside for a while then holds up only a small part.
+constexpr int SharesPerWorker = 4;
 /// How far below the stock's bottom the cells of a hole are put.
 constexpr double HoleDepth = 1.0;
 
@@ -38,15 +40,17 @@ CutsimGrid::CutsimGrid(int nx, int ny, double cell, double stockTop, double stoc
 bool CutsimGrid::cut(const cut_tool_pixel& cutter, int index)
 {
     Share everything;
-    cutShare(cutter, index, everything);
+    cutShare(cutter, cellsUnder(cutter), index, everything);
     return collect(everything);
 }
 
 bool CutsimGrid::cut(const std::vector<Sweep>& sweeps, kr::ThreadPool& workers)
 {
+    std::vector<Cells> boxes;
+    boxes.reserve(sweeps.size());
     double work = 0.0;
     for (const Sweep& sweep : sweeps) {
-        const Cells box = cellsUnder(*sweep.cutter);
+        const Cells& box = boxes.emplace_back(cellsUnder(*sweep.cutter));
         work += double(box.x1 - box.x0) * (box.y1 - box.y0);
     }
     bool changed = false;
@@ -57,13 +61,13 @@ bool CutsimGrid::cut(const std::vector<Sweep>& sweeps, kr::ThreadPool& workers)
     }
 
     // Every cell meets the sweeps in their order, on one thread, so the result does not depend on the timing.
-    const int count = workers.WorkerCount();
+    const int count = workers.WorkerCount() * SharesPerWorker;
     std::vector<Share> shares(count);
     const auto cutOneShare = [&](int number, int) {
-        Share share{number, count};
-        for (const Sweep& sweep : sweeps)
-            cutShare(*sweep.cutter, sweep.index, share);
-        shares[number] = share;
+        Share share{number, count, false, {}, {}};
+        for (std::size_t i = 0; i < sweeps.size(); ++i)
+            cutShare(*sweeps[i].cutter, boxes[i], sweeps[i].index, share);
+        shares[number] = std::move(share);
     };
     kr::parallel_for(workers, count, cutOneShare, 1);
     for (const Share& share : shares)
@@ -88,9 +92,8 @@ CutsimGrid::Cells CutsimGrid::cellsUnder(const cut_tool_pixel& cutter) const
             nearestCell(xmax - heights.originX, nx) + 1, nearestCell(ymax - heights.originY, ny) + 1};
 }
 
-void CutsimGrid::cutShare(const cut_tool_pixel& cutter, int index, Share& share)
+void CutsimGrid::cutShare(const cut_tool_pixel& cutter, const Cells& box, int index, Share& share)
 {
-    const Cells box = cellsUnder(cutter);
     const int skipped = (share.first - box.y0 % share.stride + share.stride) % share.stride;
     for (int row = box.y0 + skipped; row < box.y1; row += share.stride) {
         double xmin = heights.originX + box.x0 * cell;
@@ -104,31 +107,25 @@ void CutsimGrid::cutShare(const cut_tool_pixel& cutter, int index, Share& share)
 void CutsimGrid::cutRow(const cut_tool_pixel& cutter, int index, int row, int firstColumn, int lastColumn, Share& share)
 {
     const std::span<pixel_t> cells = heights.data.Row(row);
+    std::vector<cut_tool_pixel::Lowered>& lowered = share.lowered;
+    lowered.clear();
+    cutter.cut_row({cells, heights.originX, cell, heights.originY + row * cell, firstColumn, lastColumn, tolerance},
+                   lowered);
+    if (lowered.empty())
+        return;
+
     const std::span<unsigned char> cellIds = ids.Row(row);
     const bool hasId = index >= 0 && index < IdCount - 1;
-    const double lowest = cutter.bottom_z();
-    const double y = heights.originY + row * cell;
     double lowering = 0.0;
-    Cells lowered{lastColumn + 1, row, firstColumn, row + 1};
-    for (int column = firstColumn; column <= lastColumn; ++column) {
+    for (const auto& [column, z] : lowered) {
         const double before = cells[column].z;
-        const double threshold = before - tolerance;
-        if (lowest >= threshold)
-            continue;
-        Point surface(heights.originX + column * cell, y, threshold);
-        if (!cutter.cut_height(surface) || !(surface.z < threshold))
-            continue;
-        cells[column].z = static_cast<float>(surface.z);
+        cells[column].z = static_cast<float>(z);
         if (hasId)
             cellIds[column] = static_cast<unsigned char>(index + 1);
         // Below the stock there is only air.
         lowering += std::max(before - std::max<double>(cells[column].z, stockBottom), 0.0);
-        lowered.x0 = std::min(lowered.x0, column);
-        lowered.x1 = column + 1;
     }
-    if (lowered.x0 >= lowered.x1)
-        return;
-    markDirty(lowered);
+    markDirty({lowered.front().column, row, lowered.back().column + 1, row + 1});
     share.changed = true;
     if (hasId)
         share.removed[index + 1] += lowering;
@@ -175,6 +172,13 @@ CutsimGrid::Cells CutsimGrid::cellsOfTile(int tile) const
     return {std::max(x - 1, 0), std::max(y - 1, 0), std::min(x + TileSize + 1, nx), std::min(y + TileSize + 1, ny)};
 }
 
+CutsimGrid::Cells CutsimGrid::ownCellsOfTile(int tile) const
+{
+    const int x = tile % tilesX * TileSize;
+    const int y = tile / tilesX * TileSize;
+    return {x, y, std::min(x + TileSize, nx), std::min(y + TileSize, ny)};
+}
+
 void CutsimGrid::markThroughCuts(const Cells& cells, double margin)
 {
     const double thinnest = stockBottom + margin;
@@ -195,15 +199,15 @@ void CutsimGrid::updateTileMeshes(double margin, kr::ThreadPool& workers)
         if (takeDirty(tile % tilesX, tile / tilesX) || !meshes[tile])
             changed.push_back(tile);
     }
-    // Tiles overlap, so all writing is done before the workers read.
-    for (const int tile : changed)
-        markThroughCuts(cellsOfTile(tile), margin);
-
+    // A lowered cell always makes its own tile dirty, so marking the tiles' own cells finds every new hole. Tiles
+    // overlap, so all writing is done before the workers read.
+    const auto markHoles = [&](int number, int) { markThroughCuts(ownCellsOfTile(changed[number]), margin); };
     const auto rebuild = [&](int number, int) {
         const int tile = changed[number];
         meshes[tile] = std::make_shared<std::vector<tri>>(buildTileMesh(*this, cellsOfTile(tile)));
     };
     try {
+        kr::parallel_for(workers, static_cast<int>(changed.size()), markHoles, 1);
         kr::parallel_for(workers, static_cast<int>(changed.size()), rebuild, 1);
     } catch (...) {
         for (const int tile : changed)

@@ -74,16 +74,19 @@ private:
         int stride = 1;
         bool changed = false;
         std::array<double, IdCount> removed{};
+        std::vector<cut_tool_pixel::Lowered> lowered; ///< of the row at hand
     };
 
     int nearestCell(double offset, int cells) const;
     Cells cellsUnder(const cut_tool_pixel& cutter) const;
-    void cutShare(const cut_tool_pixel& cutter, int index, Share& share);
+    /// `box` holds the cells under the cutter.
+    void cutShare(const cut_tool_pixel& cutter, const Cells& box, int index, Share& share);
     void cutRow(const cut_tool_pixel& cutter, int index, int row, int firstColumn, int lastColumn, Share& share);
     void markDirty(const Cells& cells);
     bool collect(const Share& share);
 
     Cells cellsOfTile(int tile) const;
+    Cells ownCellsOfTile(int tile) const;
     void markThroughCuts(const Cells& cells, double margin);
     void updateTileMeshes(double margin, kr::ThreadPool& workers);
 

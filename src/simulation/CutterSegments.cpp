@@ -109,6 +109,19 @@ inline bool ballmill_segment::ballAt(const Point& tip, double distance2, Point& 
     return distance2 <= reach2 && lowerTo(tip.z + reach - std::sqrt(reach2 - distance2), p);
 }
 
+/// Every position of the ball is at least as high as the lower end, and at least as far in plan as the row is from
+/// the move's span in y.
+double ballmill_segment::row_bottom_z(double y) const
+{
+    const double gap2 = square(y - std::clamp(y, std::min(a.y, b.y), std::max(a.y, b.y)));
+    return a.z + reach - root(reach2 - gap2);
+}
+
+void ballmill_segment::cut_row(const Row& row, std::vector<Lowered>& lowered) const
+{
+    cutCells(*this, row, lowered);
+}
+
 bool ballmill_segment::cut_height(Point& p) const
 {
     if (a.z > p.z)
@@ -135,6 +148,11 @@ bool ballmill_segment::cut_height(Point& p) const
 
 endmill_segment::endmill_segment(const Point& from, const Point& to, double radius) : cutter_segment(from, to, radius)
 {
+}
+
+void endmill_segment::cut_row(const Row& row, std::vector<Lowered>& lowered) const
+{
+    cutCells(*this, row, lowered);
 }
 
 bool endmill_segment::cut_height(Point& p) const
@@ -169,6 +187,11 @@ bool bullmill_segment::torusAt(const Point& tip, Point& p) const
     if (distance2 <= square(flatRadius))
         return lowerTo(tip.z, p);
     return lowerTo(tip.z + cornerRadius - root(square(cornerRadius) - square(std::sqrt(distance2) - flatRadius)), p);
+}
+
+void bullmill_segment::cut_row(const Row& row, std::vector<Lowered>& lowered) const
+{
+    cutCells(*this, row, lowered);
 }
 
 bool bullmill_segment::cut_height(Point& p) const
@@ -212,6 +235,11 @@ bool taper_segment::slopingFlank(const Projection& place, Point& p) const
     const double radius = std::sqrt(place.toLine2 / (1.0 - square(slope / rise)));
     const double along = place.t * dxy - root(square(radius) - place.toLine2);
     return along > 0.0 && along <= dxy && lowerTo(a.z + along * slope + (radius - bottomRadius) * rise, p);
+}
+
+void taper_segment::cut_row(const Row& row, std::vector<Lowered>& lowered) const
+{
+    cutCells(*this, row, lowered);
 }
 
 bool taper_segment::cut_height(Point& p) const

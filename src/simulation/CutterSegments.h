@@ -42,6 +42,8 @@ class ballmill_segment final : public cutter_segment {
 public:
     ballmill_segment(const Point& from, const Point& to, double radius);
     bool cut_height(Point& p) const override;
+    void cut_row(const Row& row, std::vector<Lowered>& lowered) const override;
+    double row_bottom_z(double y) const override;
 
 private:
     bool ballAt(const Point& tip, double distance2, Point& p) const;
@@ -53,6 +55,7 @@ class endmill_segment final : public cutter_segment {
 public:
     endmill_segment(const Point& from, const Point& to, double radius);
     bool cut_height(Point& p) const override;
+    void cut_row(const Row& row, std::vector<Lowered>& lowered) const override;
 };
 
 /// A flat cutter with a rounded corner.
@@ -60,6 +63,7 @@ class bullmill_segment final : public cutter_segment {
 public:
     bullmill_segment(const Point& from, const Point& to, double radius, double cornerRadius);
     bool cut_height(Point& p) const override;
+    void cut_row(const Row& row, std::vector<Lowered>& lowered) const override;
 
 private:
     bool torusAt(const Point& tip, Point& p) const;
@@ -74,6 +78,7 @@ public:
     taper_segment(const Point& from, const Point& to, double bottomRadius, double topRadius, double start,
                   double height);
     bool cut_height(Point& p) const override;
+    void cut_row(const Row& row, std::vector<Lowered>& lowered) const override;
 
 private:
     bool coneAt(double z, double distance2, Point& p) const;

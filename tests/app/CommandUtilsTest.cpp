@@ -52,6 +52,7 @@ TEST_CASE("a toolpath takes its vectors from the selection or from a layer")
     const auto chooseFirstLayer = [&] {
         ui.answer("Select by Layer");
         ui.dialog()->findChild<QListWidget*>()->setCurrentRow(0);
+        ui.screenshot("select-by-layer");
         ui.answer("OK");
     };
 

@@ -8,7 +8,7 @@ namespace {
 
 struct CountingView : QWidget, SimulationView {
     QWidget* widget() override { return this; }
-    QString backendLabel() const override { return "Abacus"; }
+    QString backendLabel() const override { return label; }
     void fitToWindow() override { ++fits; }
     void resetView() override {}
     void showModelData() override {}
@@ -22,6 +22,7 @@ struct CountingView : QWidget, SimulationView {
     void setShowRapids(bool) override {}
 
     int fits = 0;
+    QString label;
 };
 
 QWidget* plainTab(VelmoraWindow*)
@@ -50,7 +51,10 @@ TEST_CASE("the 3-D view takes the design view's place until it fails")
 {
     auto* view = new CountingView;
     WindowDriver ui({.simulationView = [view](VelmoraWindow*) { return view; }});
+    ui.menu("Help", "About Velmora");
+    CHECK(ui.dismissMessage().contains("GPU: known once the 3-D view has been shown"));
 
+    view->label = "Abacus";
     ui.perform([&] { ui.window().setShowSimulation(true); });
     CHECK_FALSE(ui.shows("designView"));
     CHECK(view->fits == 0);

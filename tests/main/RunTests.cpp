@@ -3,12 +3,18 @@
 #define DOCTEST_CONFIG_IMPLEMENT
 #include <doctest/doctest.h>
 
+#include <fnmatch.h>
+
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
 bool selectedNothing = false;
+/// The files of the test cases that skip themselves, such as those whose outside judge is not installed.
+std::vector<std::string> filesOfSkippedCases;
 
 struct EmptyRunListener : doctest::IReporter {
     explicit EmptyRunListener(const doctest::ContextOptions&) {}
@@ -28,10 +34,31 @@ struct EmptyRunListener : doctest::IReporter {
     void subcase_end() override {}
     void log_assert(const doctest::AssertData&) override {}
     void log_message(const doctest::MessageData&) override {}
-    void test_case_skipped(const doctest::TestCaseData&) override {}
+    void test_case_skipped(const doctest::TestCaseData& testCase) override
+    {
+        if (testCase.m_skip)
+            filesOfSkippedCases.emplace_back(testCase.m_file.c_str());
+    }
 };
 
 REGISTER_LISTENER("empty_run", 1, EmptyRunListener);
+
+/// Whether the run was limited to source files of which one holds a test case that skipped itself.
+bool skippedAllOfTheSelection(int argc, char** argv)
+{
+    const std::string option = "--source-file=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (!argument.starts_with(option))
+            continue;
+        const std::string pattern = argument.substr(option.size());
+        for (const std::string& file : filesOfSkippedCases) {
+            if (fnmatch(pattern.c_str(), file.c_str(), 0) == 0)
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -40,6 +67,11 @@ int runTests(int argc, char** argv)
     std::filesystem::current_path(PROJECT_ROOT);
     const int result = doctest::Context(argc, argv).run();
     if (selectedNothing) {
+        // A file whose every test case skipped itself is reported as skipped; a filter that matches nothing fails.
+        if (skippedAllOfTheSelection(argc, argv)) {
+            std::cerr << "Every test case here skipped itself.\n";
+            return SkippedExitCode;
+        }
         std::cerr << "No test case was selected.\n";
         return 1;
     }

@@ -13,7 +13,7 @@ constexpr double Clearance = 5.0;
 
 void addSlot(ToolpathMoveList& moves, std::shared_ptr<CTool> tool, float y, float depth)
 {
-    moves.emplace_back(MoveComment{"Toolpath: Slot (é)"});
+    moves.push_back(MoveComment{"Toolpath: Slot (é)"});
     moves.emplace_back(MoveToolChange{std::move(tool)});
     moves.emplace_back(MoveRapidAtClearance(10, y));
     moves.emplace_back(MoveZ(0.25));

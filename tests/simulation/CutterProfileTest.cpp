@@ -57,6 +57,8 @@ double worstError(const cut_tool_pixel& cutter, const Profile& profile, const Po
     forSamples([&](Point p) {
         const double expected = bruteForce(profile, from, to, p);
         REQUIRE(cutter.cut_height(p) == (expected < Uncut));
+        if (expected < Uncut)
+            REQUIRE(cutter.row_bottom_z(p.y) <= expected + 1e-9);
         worst = std::max(worst, std::abs(p.z - expected));
 
         double xmin = 0, ymin = 0, xmax = 0, ymax = 0;

@@ -4,6 +4,7 @@
 #include "forms/FieldGrid.h"
 #include "forms/FieldValues.h"
 #include "forms/Widgets.h"
+#include "foundation/Log.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTableWidget>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -111,8 +114,10 @@ void ToolpathVolumeDialog::updateSelectedTotal()
 {
     double total = 0.0;
     for (int row = 0; row < std::ssize(m_volumes); ++row) {
-        if (m_table->selectionModel()->rowIntersectsSelection(row))
+        if (m_table->selectionModel()->rowIntersectsSelection(row)) {
+            kr::LogDebug(fmt::format("Selected row: {}", row));
             total += m_volumes[row].volume;
+        }
     }
     m_totalSelected->setText(volumeText(total));
 }

@@ -173,6 +173,24 @@ TEST_CASE("a mirror works while Move is open, and the form follows")
     CHECK(ui.activeCommand() == "Move");
 }
 
+TEST_CASE("G groups the selection and U parts it again, one undo step each")
+{
+    Transforming ui({rectangle(0, 0, 10, 10), rectangle(70, 20, 30, 10), circle({50, 50}, 5)});
+    ui.select(ui.inputs.first(2));
+    ui.view().setFocus();
+    ui.press("G");
+    CHECK(sameTopGroup(ui.inputs[0], ui.inputs[1]));
+    CHECK(!isGrouped(ui.inputs[2]));
+
+    ui.press("U");
+    CHECK(!isGrouped(ui.inputs[0]));
+    ui.press("Ctrl+Z");
+    CHECK(sameTopGroup(ui.inputs[0], ui.inputs[1]));
+    ui.press("Ctrl+Z");
+    CHECK(!isGrouped(ui.inputs[0]));
+    CHECK(!ui.doc().canUndo());
+}
+
 TEST_CASE("a mirror leaves alone a shape that is still being drawn")
 {
     Transforming ui({});

@@ -169,6 +169,11 @@ TEST_CASE_FIXTURE(LayersFixture, "a layer's name is never taken as markup")
     ui.screenshot("layers");
 
     const auto* label = static_cast<QLabel*>(part(1, "layerName"));
-    CHECK(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(name));
+    CHECK(label->textFormat() == Qt::PlainText);
+    CHECK(label->text().endsWith(QChar(0x2026)));
+    CHECK(name.startsWith(label->text().chopped(1)));
+    CHECK(label->text().startsWith("<b>deep</b>"));
+    CHECK(label->toolTip().contains(name.toHtmlEscaped()));
+    CHECK(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     CHECK(row(1)->width() <= list->viewport()->width());
 }

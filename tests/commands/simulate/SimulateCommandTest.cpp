@@ -37,6 +37,8 @@ struct PocketJob {
 
 TEST_CASE_FIXTURE(PocketJob, "a simulation needs a toolpath, and ends with the volume that it removes")
 {
+    // While the fresh relief is still being composed the answer is "Toolpaths Busy" instead.
+    ui.waitUntil([this] { return ui.doc().toolpathManager()->isUpToDate(); });
     ui.run("Simulate");
     CHECK(ui.dismissMessage().startsWith("There are no valid toolpaths in this file."));
 

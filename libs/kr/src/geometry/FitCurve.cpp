@@ -149,9 +149,24 @@ std::vector<double> ChordLengthParameterize(const std::vector<Point2d>& points, 
     return parameters;
 }
 
+/// De Casteljau's construction, in place on a copy. A fit evaluates every point of a run once per split, so a cubic
+/// stays on the stack.
 Point2d EvaluateBezier(int degree, std::span<const Point2d> controls, double t)
 {
-    if (degree == 0)
-        return controls.front();
-    return EvaluateBezier(degree - 1, controls, t) * (1.0 - t) + EvaluateBezier(degree - 1, controls.subspan(1), t) * t;
+    constexpr int StackDegree = 3;
+    std::array<Point2d, StackDegree + 1> onStack;
+    std::vector<Point2d> onHeap;
+    std::span<Point2d> v;
+    if (degree <= StackDegree) {
+        v = std::span(onStack).first(degree + 1);
+    } else {
+        onHeap.resize(degree + 1);
+        v = onHeap;
+    }
+    std::copy_n(controls.begin(), degree + 1, v.begin());
+    for (int level = 1; level <= degree; ++level) {
+        for (int j = 0; j <= degree - level; ++j)
+            v[j] = v[j] * (1.0 - t) + v[j + 1] * t;
+    }
+    return v.front();
 }

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-ClickableLabel::ClickableLabel(const QString& text)
+ClickableLabel::ClickableLabel(const QString& text, Fit fit) : m_text(text), m_fit(fit)
 {
     setTextFormat(Qt::PlainText);
     setText(text);
@@ -18,4 +18,27 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event)
     }
     emit clicked();
     event->ignore();
+}
+
+void ClickableLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    showText();
+}
+
+void ClickableLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        showText();
+}
+
+void ClickableLabel::showText()
+{
+    if (m_fit != Fit::Elided)
+        return;
+    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
+    setText(shown);
+    // A tool tip guesses whether its text is markup, so the name goes in escaped, as rich text.
+    setToolTip(shown == m_text ? QString() : "<qt>" + m_text.toHtmlEscaped() + "</qt>");
 }

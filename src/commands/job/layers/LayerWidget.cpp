@@ -59,12 +59,12 @@ QWidget* LayerWidget::makeToggle(const QString& objectName, QChar glyph, LayerSi
 
 QWidget* LayerWidget::makeName(bool active)
 {
-    auto* label = named<ClickableLabel>("layerName", m_layer.name);
+    auto* label = named<ClickableLabel>("layerName", m_layer.name, ClickableLabel::Fit::Elided);
     QFont font = label->font();
     font.setBold(active);
     font.setStrikeOut(!m_layer.visible);
     label->setFont(font);
-    // A long name is cut off rather than pushing the menu button out of sight.
+    // A long name is shortened rather than pushing the menu button out of sight.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     connect(label, &ClickableLabel::clicked, this, [this] { emit selectLayer(m_layer.uuid); });
