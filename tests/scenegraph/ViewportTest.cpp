@@ -141,6 +141,21 @@ TEST_CASE_FIXTURE(Stage, "fat lines have their width and dashes, however many st
     }
 }
 
+TEST_CASE_FIXTURE(Stage, "a frame is opaque everywhere, also where lines and quads blend into it")
+{
+    // The window shows the frame with its alpha, so anything less would let the window through.
+    draw([](RenderContext& context) {
+        context.addFatLine(across(20), {Red, 10});
+        context.addTexturedQuad(twoRows(qRgba(255, 0, 0, 128), qRgb(0, 0, 255)), {{50, 70, 0}, 20, 40, 0.2f});
+    });
+    int leastAlpha = 255;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            leastAlpha = std::min(leastAlpha, frame.pixelColor(x, y).alpha());
+    }
+    CHECK(leastAlpha == 255);
+}
+
 TEST_CASE_FIXTURE(Stage, "a batch has a buffer for each run of one style, and is rebuilt only when it changes")
 {
     const GeometryPtr line = across(20);
