@@ -2,6 +2,7 @@
 #include "support/model/QtPrinting.h"
 
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <doctest/doctest.h>
 
@@ -13,11 +14,14 @@ constexpr Colour Red{1, 0, 0, 1};
 constexpr Colour Blue{0, 0, 1, 1};
 constexpr Colour Black{0, 0, 0, 1};
 
-/// Looks straight down on 100 by 100 units, one to a pixel, in front of black.
+/// Looks straight down on 100 by 100 units, one to a pixel, in front of black. The view is on screen, as a user sees
+/// it: Qt's own widget gives a hidden one a new QRhi for each grab, and only the first of those grabs shows anything.
 struct Stage {
     Stage()
     {
         view.resize(100, 100);
+        view.show();
+        REQUIRE(QTest::qWaitForWindowExposed(&view));
         view.camera().setViewportSize(100, 100);
         view.camera().setViewDirection({0, 0, 1});
         view.camera().fitToBox({50 - 50 / 1.02f, 49, -10}, {50 + 50 / 1.02f, 51, 10});
@@ -25,7 +29,7 @@ struct Stage {
 
     const FrameStats& draw(const Viewport::RenderHook& scene)
     {
-        view.setRenderHook([&scene](RenderContext& context) {
+        view.setRenderHook([scene](RenderContext& context) {
             context.setBackgroundGradient({Black, Black, Black, Black});
             scene(context);
         });
@@ -232,6 +236,7 @@ TEST_CASE_FIXTURE(Stage, "hooks get moves as distances, the wheel by angle or by
 
     int resizes = 0;
     view.setResizeHook([&](RenderContext&, float, float) { ++resizes; });
+    view.resize(120, 80);
     view.grabFramebuffer();
     view.grabFramebuffer();
     CHECK(resizes == 1);
