@@ -1,11 +1,14 @@
 #include "files/ApplicationFile.h"
 
+#include "files/SqlFunctions.h"
 #include "files/Sqlite.h"
 #include "foundation/Log.h"
+#include "foundation/ThreadPool.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace db {
 namespace {
@@ -244,13 +247,31 @@ bool ApplicationFile::removeItems(const std::vector<Item>& items)
 
 bool ApplicationFile::insertItems(const std::vector<Item>& items)
 {
-    const auto insert = m_database->prepare(
-        "INSERT INTO items (uuid, name, type, version, data, sz) VALUES (?, ?, ?, ?, sqlar_compress(?), ?);");
-    return std::ranges::all_of(items, [&](const Item& item) {
-        return insert->bindText(1, item.uuid) && insert->bindText(2, item.name) && insert->bindText(3, item.type) &&
-               insert->bindText(4, item.version) && insert->bindBlob(5, item.data) &&
-               insert->bindInt(6, std::ssize(item.data)) && insert->run();
+    // Packing is most of the work of a large save, and each item's stands alone.
+    std::vector<std::optional<std::string>> packed(items.size());
+    kr::run_parallel(static_cast<int>(items.size()), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            packed[i] = sqlarPacked(items[i].data);
     });
+
+    constexpr char Insert[] = "INSERT INTO items (uuid, name, type, version, data, sz) VALUES (?, ?, ?, ?, ?, ?);";
+    // Where packing failed, SQLite's own function tries again, and records the failure as its error.
+    constexpr char PackAndInsert[] =
+        "INSERT INTO items (uuid, name, type, version, data, sz) VALUES (?, ?, ?, ?, sqlar_compress(?), ?);";
+    const auto insert = m_database->prepare(Insert);
+    std::shared_ptr<Statement> packAndInsert;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (!packed[i] && !packAndInsert)
+            packAndInsert = m_database->prepare(PackAndInsert);
+        Statement& statement = packed[i] ? *insert : *packAndInsert;
+        if (!(statement.bindText(1, item.uuid) && statement.bindText(2, item.name) &&
+              statement.bindText(3, item.type) && statement.bindText(4, item.version) &&
+              statement.bindBlob(5, packed[i] ? *packed[i] : item.data) &&
+              statement.bindInt(6, std::ssize(item.data)) && statement.run()))
+            return false;
+    }
+    return true;
 }
 
 bool ApplicationFile::getItem(const std::string& uuid, Item& item)

@@ -8,6 +8,7 @@
 #include "files/SealedGcode.h"
 #include "files/SvgExport.h"
 #include "foundation/BinaryFileCompressed.h"
+#include "foundation/ThreadPool.h"
 #include "foundation/progress.h"
 #include "relief/vlArtDoc.h"
 #include "toolpaths/ToolpathManager.h"
@@ -41,6 +42,11 @@ private:
     const kr::progress& m_progress;
 };
 
+std::string jsonText(const QJsonObject& json)
+{
+    return QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
+}
+
 /// Puts the parts of a design into a file. A failure of the storage shows in the file's error().
 class DesignWriter {
 public:
@@ -61,6 +67,7 @@ private:
     void putParams(Record record);
     db::ApplicationFile::Item jsonItem(const char* type, const QString& id, const QString& name,
                                        const QJsonObject& json);
+    db::ApplicationFile::Item item(const char* type, const QString& id, const QString& name, std::string text);
 
     const CADDoc& m_document;
     db::ApplicationFile& m_file;
@@ -81,10 +88,16 @@ bool DesignWriter::writeElements(kr::progress& progress)
     m_file.beginTransaction();
     for (qsizetype first = 0; first < elements.size() && progress.SetCount(static_cast<int>(first));
          first += ElementsPerBatch) {
+        const ElementList batch = elements.mid(first, ElementsPerBatch);
+        // Each element's text stands alone, and making them is a large part of the save.
+        std::vector<std::string> texts(batch.size());
+        kr::run_parallel(static_cast<int>(batch.size()), [&](int begin, int end) {
+            for (int i = begin; i < end; ++i)
+                texts[i] = jsonText(elementToJson(batch[i]));
+        });
         std::vector<db::ApplicationFile::Item> items;
-        for (const DocElementExPtr& element : elements.mid(first, ElementsPerBatch))
-            items.push_back(
-                jsonItem(ElementType, element->id(), element->geometry()->typeName(), elementToJson(element)));
+        for (qsizetype i = 0; i < batch.size(); ++i)
+            items.push_back(item(ElementType, batch[i]->id(), batch[i]->geometry()->typeName(), std::move(texts[i])));
         m_file.putItems(items);
     }
     m_file.commitTransaction();
@@ -157,11 +170,15 @@ void DesignWriter::putParams(Record record)
 db::ApplicationFile::Item DesignWriter::jsonItem(const char* type, const QString& id, const QString& name,
                                                  const QJsonObject& json)
 {
+    return item(type, id, name, jsonText(json));
+}
+
+db::ApplicationFile::Item DesignWriter::item(const char* type, const QString& id, const QString& name, std::string text)
+{
     // Should two things share an id, the second must not take the place of the first in the file.
     const QString key = m_usedKeys.contains(id) ? newUuidString() : id;
     m_usedKeys.insert(key);
-    return {key.toStdString(), type, JsonVersion, QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString(),
-            name.toStdString()};
+    return {key.toStdString(), type, JsonVersion, std::move(text), name.toStdString()};
 }
 
 /// A stage that has nothing to do takes no share of the progress.

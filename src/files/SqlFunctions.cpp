@@ -99,14 +99,11 @@ void sqlarCompressFunction(sqlite3_context* context, sqlite3_value** arguments)
     if (sqlite3_value_type(arguments[0]) != SQLITE_BLOB)
         return sqlite3_result_value(context, arguments[0]);
 
-    const std::string_view bytes = bytesOf(arguments[0]);
-    const auto stream = deflated(bytes);
-    if (!stream)
+    const auto packed = sqlarPacked(bytesOf(arguments[0]));
+    if (!packed)
         sqlite3_result_error(context, "error in compress()", -1);
-    else if (stream->size() < bytes.size())
-        resultBlob(context, *stream);
     else
-        sqlite3_result_value(context, arguments[0]);
+        resultBlob(context, *packed);
 }
 
 void sqlarUncompressFunction(sqlite3_context* context, sqlite3_value** arguments)
@@ -150,6 +147,14 @@ int defineArchivePair(sqlite3* connection, char**, const sqlite3_api_routines*)
 }
 
 } // namespace
+
+std::optional<std::string> sqlarPacked(std::string_view bytes)
+{
+    std::optional<std::string> stream = deflated(bytes);
+    if (stream && stream->size() >= bytes.size())
+        stream = std::string(bytes);
+    return stream;
+}
 
 void installSqlFunctions()
 {

@@ -2,6 +2,7 @@
 
 #include "files/ApplicationFile.h"
 #include "files/NativeFormat.h"
+#include "foundation/ThreadPool.h"
 #include "toolpaths/ToolpathTypes.h"
 #include "toolpaths/kinds/AdvancedVCarveToolpath.h"
 
@@ -10,6 +11,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 using namespace NativeFormat;
 
@@ -45,13 +48,29 @@ private:
 template <typename Take>
 void readItems(db::ApplicationFile& file, const char* type, const QString& plural, QStringList& warnings, Take take)
 {
-    SkippedItems skipped;
+    struct Read {
+        Item item;
+        bool intact = false;
+        QJsonObject json;
+    };
+    std::vector<Read> read;
     const bool complete = file.forEachItem(type, [&](const Item& item, bool intact) {
-        const auto payload = QByteArray::fromRawData(item.data.c_str(), qstrlen(item.data.c_str()));
-        const QJsonObject json = QJsonDocument::fromJson(payload).object();
-        if (!intact || json.isEmpty() || !take(item, json))
-            skipped.add(json["name"].toString(QString::fromStdString(item.name)));
+        read.push_back({item, intact, {}});
     });
+    // Parsing is most of the work of opening a large design, and each item's text stands alone.
+    kr::run_parallel(static_cast<int>(read.size()), [&](int begin, int end) {
+        for (Read& entry : std::span(read).subspan(begin, end - begin)) {
+            const std::string& data = entry.item.data;
+            entry.json = QJsonDocument::fromJson(QByteArray::fromRawData(data.c_str(), qstrlen(data.c_str()))).object();
+            entry.item.data.clear();
+        }
+    });
+
+    SkippedItems skipped;
+    for (const Read& entry : read) {
+        if (!entry.intact || entry.json.isEmpty() || !take(entry.item, entry.json))
+            skipped.add(entry.json["name"].toString(QString::fromStdString(entry.item.name)));
+    }
     skipped.report(plural, warnings);
     if (!complete)
         warnings.append(QStringLiteral("The file is damaged; some of its %1 may be missing.").arg(plural));

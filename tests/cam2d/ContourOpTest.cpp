@@ -52,18 +52,30 @@ struct Contour : ContourOp {
 TEST_CASE("a contour cuts a slot to full depth on its own side only")
 {
     const CPolyline2d box = rectangle(0, 0, 30, 20);
-    for (const Outlines& outlines : {Outlines{box}, ringWithIsland(), narrowNeck(3), Outlines{disc({9, 9}, 3)},
-                                     Outlines{star({30, 30}, 28, 12)}}) {
+    struct Case {
+        const char* name;
+        Outlines drawn;
+        Outlines part = drawn;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"rectangle", {box}},
+             {"repeated", {box, box}, {box}},
+             {"sliver beside it", {box, {{0, 40}, {20, 40}, {0, 40}}}, {box}},
+             {"islands", ringWithIsland()},
+             {"neck", narrowNeck(3)},
+             {"small disc", {disc({9, 9}, 3)}},
+             {"star", {star({30, 30}, 28, 12)}},
+         }) {
         for (const Side side : {Side::Inside, Side::Outside}) {
             for (const bool ramping : {false, true}) {
-                INFO("length ", outlines[0].Length(), " side ", int(side), " ramping ", ramping);
-                const Stock stock = Contour(outlines, side, ramping).machined();
+                INFO(std::string(c.name), " side ", int(side), " ramping ", ramping);
+                const Stock stock = Contour(c.drawn, side, ramping).machined();
                 CHECK(stock.cutByRapids() == 0.0);
-                CHECK((side == Side::Inside ? stock.cutOutside(outlines) : stock.cutInside(outlines)) == 0.0);
+                CHECK((side == Side::Inside ? stock.cutOutside(c.part) : stock.cutInside(c.part)) == 0.0);
                 CHECK(stock.lowestHeight() == Approx(-10));
                 CHECK(stock.clearedArea(-9.999) == Approx(stock.clearedArea()).epsilon(0.002));
                 CHECK(stock.areaWhere([&](const Point2d& p, double z) {
-                    return z < 0 && distanceTo(outlines, p) > Diameter + Stock::OutlineMargin;
+                    return z < 0 && distanceTo(c.drawn, p) > Diameter + Stock::OutlineMargin;
                 }) == 0.0);
             }
         }

@@ -136,6 +136,35 @@ TEST_CASE("cutout tabs stay, also a little off the outline and where a loop star
     }
 }
 
+TEST_CASE("cutouts of random outlines go through beside them and keep their tabs")
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        const Outlines outlines = randomPlate(random, 5 + round % 11, round % 2 == 1);
+        // Tabs in the middle of the longest edges, where the cutter reaches the outline on either side.
+        std::vector<std::pair<double, Point2d>> edges;
+        for (int i = 1; i < outlines[0].Size(); ++i)
+            edges.emplace_back(-outlines[0][i].Distance(outlines[0][i - 1]),
+                               (outlines[0][i] + outlines[0][i - 1]) / 2.0);
+        std::ranges::sort(edges, {}, &std::pair<double, Point2d>::first);
+        const std::vector<Point2d> tabs{edges[0].second, edges[1].second, edges[2].second};
+        const bool inside = round % 3 == 0;
+        const int rings = 1 + round % 2;
+        INFO("round ", round, " rings ", rings, " inside ", inside);
+
+        const cam::CutoutOffset engine = cutout(outlines, rings, inside, tabs);
+        REQUIRE(engine.tabs.size() == tabs.size());
+        const Stock stock = machine(engine);
+        CHECK(stock.cutByRapids() == 0.0);
+        CHECK((inside ? stock.cutOutside(outlines) : stock.cutInside(outlines)) == 0.0);
+        CHECK(stock.lowestHeight() == Approx(-Depth));
+        for (const cam::TabPlacement& tab : engine.tabs) {
+            const Point2d beside = tab.point + tab.normal * 0.5;
+            CHECK(stock.heightAt(beside.x, beside.y) == Approx(TabHeight - Depth));
+        }
+    }
+}
+
 TEST_CASE("tabs that meet become one raised stretch")
 {
     const auto profile = [](CPolyline path, const std::vector<double>& xs, double width = 6.0) {

@@ -102,6 +102,32 @@ TEST_CASE("a pocket clears all that the cutter's centre can reach, and nothing o
     }
 }
 
+TEST_CASE("pockets of random outlines, with islands and slivers, are cleared within their walls")
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 60; ++round) {
+        Outlines outlines = randomPlate(random, 5 + round % 13, round % 2 == 1);
+        if (round % 3 == 0)
+            outlines.push_back(rectangle(22 + round % 3, 19.5, 14, 0.3 + 0.1 * (round % 4)));
+        const double radius = 0.5 + round % 4;
+        // Rings no farther apart than the radius, and rows closer than the diameter, leave nothing between them.
+        const double stepover = radius * (0.3 + 0.35 * (round % 3));
+        const std::pair<std::string, Groups> patterns[] = {
+            {"offsets", byOffsets(outlines, radius, stepover)},
+            {"rows", byRows(outlines, radius, 1.8 * stepover, (round * 37) % 180)}};
+        for (const auto& [name, groups] : patterns) {
+            for (const bool ramps : {false, true}) {
+                INFO("round ", round, ", ", name, ", ramps ", ramps);
+                const Stock stock = machine(groups, outlines, radius, 0.25, ramps);
+                CHECK(stock.cutByRapids() == 0.0);
+                CHECK(stock.cutOutside(outlines) == 0.0);
+                CHECK(stock.leftInside(outlines, -1.0, radius + Stock::OutlineMargin) == 0.0);
+                CHECK(stock.lowestHeight() == Approx(-1.0));
+            }
+        }
+    }
+}
+
 TEST_CASE("a rectangular pocket leaves only its corners")
 {
     const Outlines plate{rectangle(0, 0, 100, 50)};
@@ -128,6 +154,28 @@ TEST_CASE("a stepover wider than the radius gets one more ring for the core")
     const Outlines strip{rectangle(0, 0, 60, 13)};
     const Stock stock = machine(byOffsets(strip, 2.0, 5.0), strip, 2.0, 0.25);
     CHECK(stock.heightAt(30, 5.5) == -1.0);
+}
+
+TEST_CASE("rings further apart than the radius leave nothing standing in sharp corners or narrow stretches")
+{
+    const Outlines plate{rectangle(0, 0, 100, 50)};
+    CHECK(machine(byOffsets(plate, 3.175, 5.7), plate, 3.175, 0.08).leftInside(plate, -1.0) ==
+          Approx(8.65).epsilon(0.03));
+
+    std::mt19937 random(5);
+    for (int round = 0; round < 12; ++round) {
+        // The neck is too narrow for the second ring, but wider than the first one cuts.
+        const Outlines outlines = round == 0   ? Outlines{star({30, 30}, 28, 9)}
+                                  : round == 1 ? narrowNeck(5.0)
+                                               : randomPlate(random, 5 + round, round % 2);
+        for (const double stepover : {1.2, 1.6, 1.9}) {
+            INFO("round ", round, ", stepover ", stepover);
+            const Stock stock = machine(byOffsets(outlines, 1.0, stepover), outlines, 1.0, 0.1, round % 2 == 0);
+            CHECK(stock.cutByRapids() == 0.0);
+            CHECK(stock.cutOutside(outlines) == 0.0);
+            CHECK(stock.leftInside(outlines, -1.0, 1.0 + Stock::OutlineMargin) == 0.0);
+        }
+    }
 }
 
 TEST_CASE("links between rings never cross an island")

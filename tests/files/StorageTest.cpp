@@ -3,6 +3,8 @@
 #include "files/Sqlite.h"
 #include "files/ZipReader.h"
 
+#include <QTemporaryDir>
+
 #include <zip.h>
 
 TEST_CASE("the SQL functions pack and unpack, and believe no size that the data cannot have")
@@ -61,6 +63,34 @@ TEST_CASE("an application file replaces by key, keeps the order of writing, and 
     std::string bytes;
     CHECK((file.putFile("f", "first") && file.putFile("f", withZero) && file.getFile("f", bytes)));
     CHECK(bytes == withZero);
+}
+
+TEST_CASE("a large batch of items is stored packed where that is shorter, and raw where not")
+{
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("items.vld").toStdString();
+    std::vector<db::ApplicationFile::Item> items;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string data = i % 2 ? std::string(static_cast<std::size_t>(i), 'x') : std::to_string(i);
+        items.push_back({std::to_string(i), "t", "1", data, ""});
+    }
+    {
+        db::ApplicationFile file;
+        REQUIRE(file.create(path));
+        REQUIRE(file.putItems(items));
+    }
+
+    const auto database = db::Sqlite::open(path, db::Sqlite::Access::ReadOnly);
+    const auto rows = database->prepare("SELECT uuid, length(data), sz, sqlar_uncompress(data, sz) FROM items");
+    int count = 0;
+    while (rows->step()) {
+        const int i = std::stoi(rows->getString(0));
+        CAPTURE(i);
+        CHECK(rows->getString(3) == items[static_cast<std::size_t>(i)].data);
+        CHECK((rows->getInt(1) < rows->getInt(2)) == (i % 2 == 1 && i > 12));
+        ++count;
+    }
+    CHECK(count == 2000);
 }
 
 TEST_CASE("a zip archive gives up single entries")

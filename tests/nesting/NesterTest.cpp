@@ -115,9 +115,11 @@ TEST_CASE("the search only improves, never overlaps parts, and repeats for a see
 
 TEST_CASE("both lobes of a self-crossing outline are kept clear")
 {
+    const CPolyline2d bowtie{{0, 0}, {60, 50}, {60, 0}, {0, 40}, {0, 0}};
     std::vector<shapes::Outlines> parts(12, {shapes::square({}, 12)});
-    parts.push_back({{{0, 0}, {60, 50}, {60, 0}, {0, 40}, {0, 0}}});
+    parts.push_back({bowtie});
     for (const double spacing : {0.0, 4.0}) {
+        CHECK(!hasArea(kr::Subtract({toPath(bowtie)}, {inflated(toPath(bowtie), spacing / 2.0)}, kr::NonZero)));
         FilledNester nester(parts, {.spacing = spacing, .seed = 1}, 120);
         REQUIRE(nester.prepare(nullptr));
         checkAllPlacedApart(nester.placements());

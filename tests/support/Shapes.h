@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace shapes {
@@ -47,6 +48,26 @@ inline CPolyline2d star(const Point2d& centre, double outerRadius, double innerR
     for (int i = 0; i < outline.Size(); ++i)
         outline[i] = centre + outline[i] * (i % 2 == 0 ? outerRadius : innerRadius);
     return outline;
+}
+
+/// A star-shaped outline with `corners` corners at random distances from the centre, some of them sharp.
+inline CPolyline2d blob(std::mt19937& random, const Point2d& centre, double nearest, double farthest, int corners)
+{
+    std::uniform_real_distribution<double> distance(nearest, farthest);
+    CPolyline2d outline = disc({}, 1.0, corners);
+    for (int i = 0; i < corners; ++i)
+        outline[i] = centre + outline[i] * distance(random);
+    outline[corners] = outline[0];
+    return outline;
+}
+
+/// A random outline about (30, 30), at most 27 from it, with a random island when asked.
+inline Outlines randomPlate(std::mt19937& random, int corners, bool withIsland)
+{
+    Outlines outlines{blob(random, {30, 30}, 14, 27, corners)};
+    if (withIsland)
+        outlines.push_back(blob(random, {30, 30}, 3, 7, 7));
+    return outlines;
 }
 
 /// A disc of radius 30 about (30, 30), with a hole of radius 18 and an island of radius 8 in that.

@@ -22,6 +22,20 @@ void pocket_offset(benchmark::State& state)
     }
 }
 
+/// Rings further apart than the radius, which have to look for the material left between them.
+void pocket_offset_wide(benchmark::State& state)
+{
+    for (auto _ : state) {
+        cam::OffsetPocket pocket;
+        pocket.radius = CutterRadius;
+        pocket.stepover = 1.5 * CutterRadius;
+        pocket.tolerance = 0.01;
+        pocket.contours = shapes::plateWithIslands();
+        if (!pocket.Calculate() || pocket.results.empty())
+            state.SkipWithError("no paths");
+    }
+}
+
 void pocket_raster(benchmark::State& state)
 {
     const shapes::Outlines outlines = shapes::plateWithIslands();
@@ -34,4 +48,5 @@ void pocket_raster(benchmark::State& state)
 } // namespace
 
 BENCHMARK(pocket_offset)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(pocket_offset_wide)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pocket_raster)->UseRealTime()->Unit(benchmark::kMillisecond);

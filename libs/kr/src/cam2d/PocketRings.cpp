@@ -7,6 +7,7 @@
 #include "cam2d/Encloses.h"
 #include "cam2d/RingChain.h"
 #include "foundation/progress.h"
+#include "geometry/Booleans.h"
 #include "geometry/Offsets.h"
 
 namespace cam {
@@ -16,6 +17,8 @@ constexpr double CleanDistance = 1.415; // units
 constexpr double ThinningTolerance = 0.001;
 constexpr double LinkStepovers = 1.5;
 constexpr double ArcShareOfTolerance = 1.0 / 6.0;
+/// Where the bands that two rings sweep just meet, rounding leaves seams this wide, in units.
+constexpr double SeamWidth = 2.0;
 
 /// One connected region of one offset.
 struct node {
@@ -118,16 +121,22 @@ public:
         AddChildNodes(nodes.front(), toolCentreArea);
         // Rings further apart than a radius can leave a core standing, which one ring a radius further in clears.
         const bool lastPass = settings.radius > 0.0 && settings.stepover > settings.radius;
+        // Rings more than a diameter apart leave ridges everywhere, as asked; closer ones only here and there.
+        const bool leavesRemnants = lastPass && settings.stepover <= 2.0 * settings.radius;
         for (std::size_t i = 1; i < nodes.size(); ++i) {
             if (progress.Killed())
                 return false;
             ClipperLib::Paths next = inset(nodes[i], settings.stepover);
             if (next.empty() && lastPass)
                 next = inset(nodes[i], settings.radius);
+            if (leavesRemnants)
+                addRemnantRings(nodes[i], next);
             AddChildNodes(nodes[i], std::move(next));
         }
         return true;
     }
+
+    const std::vector<CPolyline2d>& RemnantRings() const { return remnantRings; }
 
     /// The nodes whose chains are paths of their own.
     std::vector<const node*> link()
@@ -160,13 +169,41 @@ private:
         parent.rings = {};
     }
 
+    /// Between a ring and the next ones in, material can stand that neither reaches: a spike in a sharp corner, or the
+    /// middle of a stretch too narrow for the next offset. There the cutter's centre may go, but it stays farther than
+    /// a radius from both. Each such piece gets rings of its own, a radius apart; it lies inside the ring, so they keep
+    /// clear of the walls.
+    void addRemnantRings(const node& region, const ClipperLib::Paths& next)
+    {
+        const double radius = settings.radius * kr::UnitsPerMm;
+        const kr::OffsetStyle rounded{.arcTolerance = arcTolerance()};
+        // Each corner of the next rings costs the offset a loop that crosses its neighbours. Thinned to the tolerance,
+        // they reach a little farther than they do, and only what is thinner than that can go unseen.
+        ClipperLib::Paths thinned;
+        for (const ClipperLib::Path& path : next)
+            thinned.push_back(kr::ThinPath(path, settings.tolerance * kr::UnitsPerMm));
+        const ClipperLib::Paths reached = kr::OffsetByUnits(thinned, radius, rounded);
+        ClipperLib::Paths remnants = kr::Subtract(inset(region, settings.radius), reached, kr::NonZero);
+        remnants = kr::OffsetByUnits(kr::OffsetByUnits(remnants, -SeamWidth, rounded), SeamWidth, rounded);
+        while (!remnants.empty()) {
+            for (const ClipperLib::Path& remnant : remnants) {
+                CPolyline2d ring = kr::FromClipperPath(remnant);
+                ring.Simplify(ThinningTolerance);
+                ClipperLib::Orientation(remnant) ? ring.MakeCW() : ring.MakeCCW();
+                remnantRings.push_back(std::move(ring));
+            }
+            remnants = kr::OffsetByUnits(remnants, -radius, rounded);
+        }
+    }
+
+    double arcTolerance() const { return settings.tolerance * ArcShareOfTolerance * kr::UnitsPerMm; }
+
     ClipperLib::Paths inset(const node& region, double distance) const
     {
         // Holes on their own would be taken for outer contours.
         if (region.outerChain.empty())
             return {};
-        const double arcTolerance = settings.tolerance * ArcShareOfTolerance * kr::UnitsPerMm;
-        return kr::OffsetByUnits(region.rings, -distance * kr::UnitsPerMm, {.arcTolerance = arcTolerance});
+        return kr::OffsetByUnits(region.rings, -distance * kr::UnitsPerMm, {.arcTolerance = arcTolerance()});
     }
 
     static std::vector<node*> childrenFirst(node* top)
@@ -184,6 +221,7 @@ private:
     const RingSettings& settings;
     std::deque<node> nodes; ///< the pocket itself first, which is never cut
     ClipperLib::Paths toolCentreArea;
+    std::vector<CPolyline2d> remnantRings; ///< clockwise round the pieces, counter-clockwise round their holes
 };
 
 std::vector<CPolyline2d> EmitChains(const std::vector<const node*>& regions, bool reverse)
@@ -206,7 +244,13 @@ std::vector<CPolyline2d> PocketRings(const ClipperLib::Paths& pocket, const Ring
     OffsetTree tree(pocket, settings);
     if (!tree.grow(progress))
         return {};
-    return EmitChains(tree.link(), settings.reverse);
+    std::vector<CPolyline2d> paths = EmitChains(tree.link(), settings.reverse);
+    for (CPolyline2d ring : tree.RemnantRings()) {
+        if (settings.reverse)
+            ring.Reverse();
+        paths.push_back(std::move(ring));
+    }
+    return paths;
 }
 
 } // namespace cam

@@ -169,13 +169,26 @@ double HeightPyramid::restingHeight(const kr::drop_cutter& cutter, const Point2d
         return Search<Underside>(*this, axis, reach, underside).run(floor);
     };
 
-    // Plain balls and flat ends make nearly all drops, and have much cheaper formulas.
+    // Plain balls and flat ends make nearly all drops, and have much cheaper formulas. So have flat ends that the
+    // stock to leave rounds: their flat needs no square root.
     const double squaredReach = reach * reach;
     if (cutter.cornerRadius == reach)
         return search(
             [=](double d2) { return d2 <= squaredReach ? reach - std::sqrt(squaredReach - d2) : OutOfReach; });
     if (cutter.flatRadius == reach)
         return search([=](double d2) { return d2 <= squaredReach ? 0.0 : OutOfReach; });
+    if (!cutter.tapered && cutter.tangencyRadius == reach) {
+        const double flat = cutter.flatRadius;
+        const double corner = cutter.cornerRadius;
+        return search([=](double d2) {
+            if (d2 <= flat * flat)
+                return 0.0;
+            const double distance = std::sqrt(d2);
+            if (distance > reach)
+                return OutOfReach;
+            return corner - std::sqrt(std::max(0.0, squared(corner) - squared(distance - flat)));
+        });
+    }
     return search([&](double d2) { return cutter.HeightAt(std::sqrt(d2)).value_or(OutOfReach); });
 }
 
