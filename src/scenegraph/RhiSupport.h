@@ -116,9 +116,12 @@ private:
         readBack->readBackTexture({m_colour.get()}, &result);
         commands->resourceUpdate(readBack);
         m_rhi->endOffscreenFrame();
+        // The format and pixel ratio that Qt's widget gives its frames.
         const QImage frame(reinterpret_cast<const uchar*>(result.data.constData()), result.pixelSize.width(),
-                           result.pixelSize.height(), QImage::Format_RGBX8888);
-        return m_rhi->isYUpInFramebuffer() ? frame.mirrored() : frame.copy();
+                           result.pixelSize.height(), QImage::Format_RGBA8888_Premultiplied);
+        QImage upright = m_rhi->isYUpInFramebuffer() ? frame.mirrored() : frame.copy();
+        upright.setDevicePixelRatio(devicePixelRatio());
+        return upright;
     }
 
     Api m_api = Api::OpenGL;

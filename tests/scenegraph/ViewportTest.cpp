@@ -2,6 +2,7 @@
 #include "support/model/QtPrinting.h"
 
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <doctest/doctest.h>
 
@@ -13,11 +14,14 @@ constexpr Colour Red{1, 0, 0, 1};
 constexpr Colour Blue{0, 0, 1, 1};
 constexpr Colour Black{0, 0, 0, 1};
 
-/// Looks straight down on 100 by 100 units, one to a pixel, in front of black.
+/// Looks straight down on 100 by 100 units, one to a pixel, in front of black. The view is on screen, as a user sees
+/// it: Qt's own widget gives a hidden one a new QRhi for each grab, and only the first of those grabs shows anything.
 struct Stage {
     Stage()
     {
         view.resize(100, 100);
+        view.show();
+        REQUIRE(QTest::qWaitForWindowExposed(&view));
         view.camera().setViewportSize(100, 100);
         view.camera().setViewDirection({0, 0, 1});
         view.camera().fitToBox({50 - 50 / 1.02f, 49, -10}, {50 + 50 / 1.02f, 51, 10});
@@ -25,7 +29,7 @@ struct Stage {
 
     const FrameStats& draw(const Viewport::RenderHook& scene)
     {
-        view.setRenderHook([&scene](RenderContext& context) {
+        view.setRenderHook([scene](RenderContext& context) {
             context.setBackgroundGradient({Black, Black, Black, Black});
             scene(context);
         });
@@ -141,6 +145,21 @@ TEST_CASE_FIXTURE(Stage, "fat lines have their width and dashes, however many st
     }
 }
 
+TEST_CASE_FIXTURE(Stage, "a frame is opaque everywhere, also where lines and quads blend into it")
+{
+    // The window shows the frame with its alpha, so anything less would let the window through.
+    draw([](RenderContext& context) {
+        context.addFatLine(across(20), {Red, 10});
+        context.addTexturedQuad(twoRows(qRgba(255, 0, 0, 128), qRgb(0, 0, 255)), {{50, 70, 0}, 20, 40, 0.2f});
+    });
+    int leastAlpha = 255;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            leastAlpha = std::min(leastAlpha, frame.pixelColor(x, y).alpha());
+    }
+    CHECK(leastAlpha == 255);
+}
+
 TEST_CASE_FIXTURE(Stage, "a batch has a buffer for each run of one style, and is rebuilt only when it changes")
 {
     const GeometryPtr line = across(20);
@@ -217,6 +236,7 @@ TEST_CASE_FIXTURE(Stage, "hooks get moves as distances, the wheel by angle or by
 
     int resizes = 0;
     view.setResizeHook([&](RenderContext&, float, float) { ++resizes; });
+    view.resize(120, 80);
     view.grabFramebuffer();
     view.grabFramebuffer();
     CHECK(resizes == 1);

@@ -74,12 +74,15 @@ SimulatedDocument holeAndSlot(double top)
                {{flat(16), {{{20, 30, top - 10}}}}, {flat(10), {{{50, 30, top - 5}, {85, 30, top - 5}}}}});
 }
 
+/// On screen, as a user sees it: Qt's own widget gives a hidden one a new QRhi for each grab.
 struct SimulatedView {
     explicit SimulatedView(double top = 0.0)
     {
         view.resize(300, 200);
         play(view, holeAndSlot(top));
         awaitPicture(view);
+        view.show();
+        REQUIRE(QTest::qWaitForWindowExposed(&view));
     }
 
     SimulationWidget view{nullptr};
