@@ -83,9 +83,10 @@ public:
     {
     }
 
-    /// The sample holds the tip above `above` when r - √(r² - d²) < height - above, that is when the distance
-    /// h = above + r - height that the sphere must rise above the sample is negative or below √(r² - d²). The slack
-    /// keeps every sample that the rounding of either side could let through.
+    /// A sample holds the tip above `above` when r - √(r² - d²) < height - above, that is when the rise
+    /// above + r - height is negative or smaller than √(r² - d²), which compares squared without a root. The slack
+    /// keeps every sample that the rounding of either side could let through, so that the search finds exactly what
+    /// testing each sample would.
     bool mayHold(double height, double squaredDistance, double above) const
     {
         const double rise = (above - slack) + radius - height;
