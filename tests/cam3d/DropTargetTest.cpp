@@ -78,6 +78,28 @@ TEST_CASE("a wide cutter of any shape rests on the relief as on the highest of a
     }
 }
 
+TEST_CASE("a ball rests on a lone spike anywhere under it, out to its very rim")
+{
+    constexpr double Cell = 0.25;
+    constexpr double Radius = 1.5;
+    const auto heights = sample([](double x, double y) { return x == 2.5 && y == 2.5 ? 4.0 : 0.0; }, 5.0, Cell);
+    const art::ArtDropCutterTarget target(heights, Cell, 0.0, 0.0);
+    const kr::drop_cutter ball = ballCutter(Radius);
+    for (const double distance : {0.0, 0.3, 1.0, 1.4, 1.4999, 1.5 - 1e-9, 1.5, 1.5 + 1e-9}) {
+        for (const Point2d& direction : {Point2d(1.0, 0.0), Point2d(0.6, -0.8)}) {
+            CAPTURE(distance);
+            const kr::cl_point dropped = target.DropAt(Point2d(2.5, 2.5) + direction * distance, ball, -1.0);
+            // Near the rim the height changes fast, so the samples are measured from where the point was held.
+            Point tip(Point2d(dropped.position.x, dropped.position.y), -1.0);
+            for (int row = 0; row < heights->height(); ++row) {
+                for (int column = 0; column < heights->width(); ++column)
+                    ball.DropOnVertex(tip, {Point2d(column, row) * Cell, heights->get(column, row)});
+            }
+            REQUIRE(dropped.position.z == Approx(tip.z).epsilon(1e-6));
+        }
+    }
+}
+
 TEST_CASE("a mesh, and a relief under a narrow cutter, hold the cutter as all their triangles do")
 {
     const auto facets = triangles(noise, 10.0, 1.0);

@@ -51,15 +51,81 @@ GridSpan partsOf(int block, const GridSpan& samples, int levelBelow)
     return {std::max(covered.first, block * BlockSide), std::min(covered.last, (block + 1) * BlockSide - 1)};
 }
 
+/// Any cutter, through the height of its underside at a squared distance from the axis.
+template <typename Underside>
+class AnyShape {
+public:
+    explicit AnyShape(Underside underside) : underside(underside) {}
+
+    /// The higher of `above` and where the sample holds the tip.
+    double lift(double height, double squaredDistance, double above) const
+    {
+        return std::max(above, height - underside(squaredDistance));
+    }
+
+    /// No sample of at most this height, at least this far from the axis, holds the tip higher.
+    double bound(double height, double squaredDistance) const { return height - underside(squaredDistance); }
+
+    /// Whether such samples could hold the tip above `above`, where their bound is higher: the bound is exact.
+    bool mayHold(double, double, double) const { return true; }
+
+private:
+    Underside underside;
+};
+
+/// A ball, whose sphere a sample can be compared with without a square root.
+class Ball {
+public:
+    /// `scale` bounds the size of every height that the drop compares.
+    Ball(double radius, double scale)
+        : radius(radius), squaredRadius(radius * radius), halfCurvature(0.5 / radius),
+          slack(RoundingSlack * (1.0 + radius + scale))
+    {
+    }
+
+    /// A sample holds the tip above `above` when r - √(r² - d²) < height - above, that is when the rise
+    /// above + r - height is negative or smaller than √(r² - d²), which compares squared without a root. The slack
+    /// keeps every sample that the rounding of either side could let through, so that the search finds exactly what
+    /// testing each sample would.
+    bool mayHold(double height, double squaredDistance, double above) const
+    {
+        const double rise = (above - slack) + radius - height;
+        const double room = squaredRadius - squaredDistance;
+        return (room >= 0.0) & ((rise < 0.0) | (room > rise * rise));
+    }
+
+    double lift(double height, double squaredDistance, double above) const
+    {
+        if (!mayHold(height, squaredDistance, above))
+            return above;
+        return std::max(above, height - (radius - std::sqrt(squaredRadius - squaredDistance)));
+    }
+
+    /// The sphere lies at least d² / 2r above the tip, which needs no root.
+    double bound(double height, double squaredDistance) const
+    {
+        return squaredDistance <= squaredRadius ? height - squaredDistance * halfCurvature + slack : -OutOfReach;
+    }
+
+private:
+    /// Far above the rounding of doubles, far below any length that a machine could show.
+    static constexpr double RoundingSlack = 1e-12;
+
+    double radius;
+    double squaredRadius;
+    double halfCurvature;
+    double slack;
+};
+
 } // namespace
 
-/// One drop. `Underside` gives the cutter's height above its tip at a squared distance from the axis, and never falls
-/// with the distance, so that a block's highest sample at the block's nearest place bounds all that is in it.
-template <typename Underside>
+/// One drop. The cutter's underside never falls with the distance from the axis, so that a block's highest sample at
+/// the block's nearest place bounds all that is in it.
+template <typename Shape>
 class HeightPyramid::Search {
 public:
-    Search(const HeightPyramid& pyramid, const Point2d& axis, double reach, Underside underside)
-        : pyramid(pyramid), axis(axis), underside(underside), columns(within(axis.x, reach, pyramid.samples.width())),
+    Search(const HeightPyramid& pyramid, const Point2d& axis, double reach, Shape shape)
+        : pyramid(pyramid), axis(axis), shape(shape), columns(within(axis.x, reach, pyramid.samples.width())),
           rows(within(axis.y, reach, pyramid.samples.height()))
     {
     }
@@ -79,6 +145,8 @@ public:
 private:
     struct Block {
         double bound;
+        double squaredGap;
+        float height;
         int x;
         int y;
     };
@@ -116,7 +184,7 @@ private:
             const float* heights = pyramid.samples.row(y) + xs.first;
             const double gapY = squared(y * pyramid.cellSize - axis.y);
             for (int i = 0; i < xs.Size(); ++i)
-                highest = std::max(highest, heights[i] - underside(gapsX[i] + gapY));
+                highest = shape.lift(heights[i], gapsX[i] + gapY, highest);
         }
         tip = highest;
     }
@@ -135,22 +203,23 @@ private:
             const float* maxima = pyramid.level(level).row(y);
             const double gapY = squaredGap(axis.y, y, level);
             for (int x = xs.first; x <= xs.last; ++x) {
-                const double bound = maxima[x] - underside(gapsX[x - xs.first] + gapY);
+                const double squaredGap = gapsX[x - xs.first] + gapY;
+                const double bound = shape.bound(maxima[x], squaredGap);
                 best = bound > bestBound ? count : best;
                 bestBound = std::max(bestBound, bound);
-                blocks[count++] = {bound, x, y};
+                blocks[count++] = {bound, squaredGap, maxima[x], x, y};
             }
         }
         std::swap(blocks[0], blocks[best]);
         for (int i = 0; i < count; ++i) {
-            if (blocks[i].bound > tip)
+            if (blocks[i].bound > tip && shape.mayHold(blocks[i].height, blocks[i].squaredGap, tip))
                 visit(level - 1, partsOf(blocks[i].x, columns, level - 1), partsOf(blocks[i].y, rows, level - 1));
         }
     }
 
     const HeightPyramid& pyramid;
     Point2d axis;
-    Underside underside;
+    Shape shape;
     GridSpan columns; ///< the samples within reach
     GridSpan rows;
     double tip = 0.0;
@@ -158,6 +227,11 @@ private:
 
 HeightPyramid::HeightPyramid(const relief& samples, double cellSize) : samples(samples), cellSize(cellSize)
 {
+    for (int y = 0; y < samples.height(); ++y) {
+        const float* heights = samples.row(y);
+        for (int x = 0; x < samples.width(); ++x)
+            magnitude = std::max(magnitude, std::abs(double(heights[x])));
+    }
     for (int top = 0; std::max(level(top).width(), level(top).height()) > WidestSpan; ++top)
         maxima.push_back(blockMaxima(level(top)));
 }
@@ -165,22 +239,22 @@ HeightPyramid::HeightPyramid(const relief& samples, double cellSize) : samples(s
 double HeightPyramid::restingHeight(const kr::drop_cutter& cutter, const Point2d& axis, double floor) const
 {
     const double reach = cutter.GetMaxRadius();
-    const auto search = [&]<typename Underside>(Underside underside) {
-        return Search<Underside>(*this, axis, reach, underside).run(floor);
+    const auto search = [&]<typename Shape>(Shape shape) {
+        return Search<Shape>(*this, axis, reach, shape).run(floor);
     };
+    const auto anyShape = [&](auto underside) { return search(AnyShape<decltype(underside)>(underside)); };
 
     // Plain balls and flat ends make nearly all drops, and have much cheaper formulas. So have flat ends that the
     // stock to leave rounds: their flat needs no square root.
     const double squaredReach = reach * reach;
     if (cutter.cornerRadius == reach)
-        return search(
-            [=](double d2) { return d2 <= squaredReach ? reach - std::sqrt(squaredReach - d2) : OutOfReach; });
+        return search(Ball(reach, std::abs(floor) + magnitude));
     if (cutter.flatRadius == reach)
-        return search([=](double d2) { return d2 <= squaredReach ? 0.0 : OutOfReach; });
+        return anyShape([=](double d2) { return d2 <= squaredReach ? 0.0 : OutOfReach; });
     if (!cutter.tapered && cutter.tangencyRadius == reach) {
         const double flat = cutter.flatRadius;
         const double corner = cutter.cornerRadius;
-        return search([=](double d2) {
+        return anyShape([=](double d2) {
             if (d2 <= flat * flat)
                 return 0.0;
             const double distance = std::sqrt(d2);
@@ -189,7 +263,7 @@ double HeightPyramid::restingHeight(const kr::drop_cutter& cutter, const Point2d
             return corner - std::sqrt(std::max(0.0, squared(corner) - squared(distance - flat)));
         });
     }
-    return search([&](double d2) { return cutter.HeightAt(std::sqrt(d2)).value_or(OutOfReach); });
+    return anyShape([&](double d2) { return cutter.HeightAt(std::sqrt(d2)).value_or(OutOfReach); });
 }
 
 } // namespace art

@@ -23,13 +23,14 @@ public:
     double restingHeight(const kr::drop_cutter& cutter, const Point2d& axis, double floor) const;
 
 private:
-    template <typename Underside>
+    template <typename Shape>
     class Search;
 
     const relief& level(int index) const { return index == 0 ? samples : maxima[index - 1]; }
 
     const relief& samples;
     double cellSize;
+    double magnitude = 0.0;     ///< of the sample farthest from zero
     std::vector<relief> maxima; ///< from the smallest blocks up
 };
 
