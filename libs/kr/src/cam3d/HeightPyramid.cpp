@@ -57,11 +57,14 @@ class AnyShape {
 public:
     explicit AnyShape(Underside underside) : underside(underside) {}
 
-    /// The higher of `above` and where the sample holds the tip.
-    double lift(double height, double squaredDistance, double above) const
-    {
-        return std::max(above, height - underside(squaredDistance));
-    }
+    /// What samples are compared with while the tip is at `above`.
+    double limit(double above) const { return above; }
+
+    /// Whether the sample could hold the tip above what `limit` was made from.
+    bool reaches(double, double, double) const { return true; }
+
+    /// Where the sample holds the tip.
+    double rest(double height, double squaredDistance) const { return height - underside(squaredDistance); }
 
     /// No sample of at most this height, at least this far from the axis, holds the tip higher.
     double bound(double height, double squaredDistance) const { return height - underside(squaredDistance); }
@@ -89,16 +92,22 @@ public:
     /// testing each sample would.
     bool mayHold(double height, double squaredDistance, double above) const
     {
-        const double rise = (above - slack) + radius - height;
+        return reaches(height, squaredDistance, limit(above));
+    }
+
+    /// The part of the rise that all samples share, so that each one costs a single subtraction.
+    double limit(double above) const { return (above - slack) + radius; }
+
+    bool reaches(double height, double squaredDistance, double limit) const
+    {
+        const double rise = limit - height;
         const double room = squaredRadius - squaredDistance;
         return (room >= 0.0) & ((rise < 0.0) | (room > rise * rise));
     }
 
-    double lift(double height, double squaredDistance, double above) const
+    double rest(double height, double squaredDistance) const
     {
-        if (!mayHold(height, squaredDistance, above))
-            return above;
-        return std::max(above, height - (radius - std::sqrt(squaredRadius - squaredDistance)));
+        return height - (radius - std::sqrt(squaredRadius - squaredDistance));
     }
 
     /// The sphere lies at least d² / 2r above the tip, which needs no root.
@@ -180,11 +189,20 @@ private:
         for (int i = 0; i < xs.Size(); ++i)
             gapsX[i] = squared((xs.first + i) * pyramid.cellSize - axis.x);
         double highest = tip;
+        double limit = shape.limit(highest);
         for (int y = ys.first; y <= ys.last; ++y) {
             const float* heights = pyramid.samples.row(y) + xs.first;
             const double gapY = squared(y * pyramid.cellSize - axis.y);
-            for (int i = 0; i < xs.Size(); ++i)
-                highest = shape.lift(heights[i], gapsX[i] + gapY, highest);
+            for (int i = 0; i < xs.Size(); ++i) {
+                const double squaredDistance = gapsX[i] + gapY;
+                if (!shape.reaches(heights[i], squaredDistance, limit))
+                    continue;
+                const double height = shape.rest(heights[i], squaredDistance);
+                if (highest < height) {
+                    highest = height;
+                    limit = shape.limit(highest);
+                }
+            }
         }
         tip = highest;
     }
