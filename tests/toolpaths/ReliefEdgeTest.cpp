@@ -83,7 +83,7 @@ TEST_CASE("3-D roughing and finishing past the stock leave the relief's edge sta
     }
 }
 
-TEST_CASE("a projected engraving follows the relief's edge")
+TEST_CASE("a projected engraving follows the relief's edge, and never goes below the stock")
 {
     const auto flat = [](const Point2d&) { return 9.0; };
     const shapes::Outlines frame{shapes::rectangle(10, -5, 80, 70)};
@@ -99,4 +99,10 @@ TEST_CASE("a projected engraving follows the relief's edge")
         CHECK(stock.lowestHeight() == doctest::Approx(9.0 - Thickness - 0.5).epsilon(0.02));
     }
 
+    // Where the relief is empty the engraving meets the bottom of the stock, and goes no further.
+    const auto halfEmpty = [](const Point2d& place) { return place.x < 50.0 ? 9.0 : art::relief::Empty; };
+    Stock stock({-20, -20}, {120, 80}, Cutter::flat(2.0));
+    stock.run(movesOf("engrave", with(keys, {{"tool", endMill(2.0)}}), onTheStock(frame, halfEmpty)), JobClearance);
+    CHECK(stock.lowestHeight() == -Thickness);
+    CHECK(stock.heightAt(90, 30) == -Thickness);
 }
