@@ -42,14 +42,42 @@ double dropOnEverything(const std::vector<kr::cl_geometry::Triangle>& mesh, cons
     return tip.z;
 }
 
+/// Beyond its border a relief stands as high as the border: a border sample reaches out to below the cutter's axis.
+Point2d reachingOut(Point2d sample, const Point2d& first, const Point2d& last, const Point2d& axis)
+{
+    for (auto [at, low, high, to] :
+         {std::tuple(&sample.x, first.x, last.x, axis.x), std::tuple(&sample.y, first.y, last.y, axis.y)}) {
+        if ((*at == low && to < low) || (*at == high && to > high))
+            *at = to;
+    }
+    return sample;
+}
+
+/// The triangles of a square from the origin, and of the border carried out `cells` cells beyond it.
+std::vector<kr::cl_geometry::Triangle> beyondTheBorder(const Height& height, double side, double cell, int cells)
+{
+    const int count = static_cast<int>(std::lround(side / cell));
+    const auto at = [&](int i, int j) {
+        return Point(i * cell, j * cell, height(std::clamp(i, 0, count) * cell, std::clamp(j, 0, count) * cell));
+    };
+    std::vector<kr::cl_geometry::Triangle> mesh;
+    for (int j = -cells; j < count + cells; ++j) {
+        for (int i = -cells; i < count + cells; ++i) {
+            mesh.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+            mesh.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+        }
+    }
+    return mesh;
+}
+
 /// Places over a square from the origin and a little beyond.
-std::vector<Point2d> placesAround(double side, int count)
+std::vector<Point2d> placesAround(const Point2d& origin, double side, int count)
 {
     std::mt19937 random;
     std::uniform_real_distribution<float> place(-2.0f, float(side) + 2.0f);
     std::vector<Point2d> places;
     while (std::ssize(places) < count)
-        places.push_back({place(random), place(random)});
+        places.push_back(origin + Point2d(place(random), place(random)));
     return places;
 }
 
@@ -61,14 +89,18 @@ TEST_CASE("a wide cutter of any shape rests on the relief as on the highest of a
     for (const double cell : {0.4, 0.1}) {
         const auto heights = sample(noise, 12.0, cell);
         const art::ArtDropCutterTarget target(heights, cell, origin.x, origin.y);
+        const Point2d last = origin + Point2d(heights->width() - 1, heights->height() - 1) * cell;
         for (const kr::drop_cutter& cutter : allShapes(1.7)) {
             if (cutter.GetRadius() == 0.0)
                 continue;
-            for (const Point2d& place : placesAround(12.0, 40)) {
+            for (const Point2d& place : placesAround(origin, 12.0, 40)) {
                 Point tip(place, -1.0);
                 for (int row = 0; row < heights->height(); ++row) {
-                    for (int column = 0; column < heights->width(); ++column)
-                        cutter.DropOnVertex(tip, {origin + Point2d(column, row) * cell, heights->get(column, row)});
+                    for (int column = 0; column < heights->width(); ++column) {
+                        const Point2d at = origin + Point2d(column, row) * cell;
+                        cutter.DropOnVertex(tip, {at, heights->get(column, row)});
+                        cutter.DropOnVertex(tip, {reachingOut(at, origin, last, place), heights->get(column, row)});
+                    }
                 }
                 const kr::cl_point dropped = target.DropAt(place, cutter, -1.0);
                 REQUIRE(dropped.position.z == Approx(tip.z).epsilon(1e-6));
@@ -103,15 +135,17 @@ TEST_CASE("a ball rests on a lone spike anywhere under it, out to its very rim")
 TEST_CASE("a mesh, and a relief under a narrow cutter, hold the cutter as all their triangles do")
 {
     const auto facets = triangles(noise, 10.0, 1.0);
+    const auto carriedOut = beyondTheBorder(noise, 10.0, 1.0, 4);
     const auto asMesh = mesh(noise, 10.0, 1.0);
     const auto asRelief = relief(noise, 10.0, 1.0);
     for (const double radius : {0.2, 1.3}) {
         for (const kr::drop_cutter& cutter : allShapes(radius)) {
-            for (const Point2d& place : placesAround(10.0, 100)) {
+            for (const Point2d& place : placesAround({}, 10.0, 100)) {
                 const double expected = dropOnEverything(facets, cutter, {place, 0.0});
                 REQUIRE(asMesh->DropAt(place, cutter, 0.0).position.z == Approx(expected).epsilon(1e-5));
                 // The relief takes an edge that rises less than 1 in 20 as level.
-                REQUIRE(std::abs(asRelief->DropAt(place, cutter, 0.0).position.z - expected) < 0.05 * radius);
+                const double onRelief = dropOnEverything(carriedOut, cutter, {place, 0.0});
+                REQUIRE(std::abs(asRelief->DropAt(place, cutter, 0.0).position.z - onRelief) < 0.05 * radius);
             }
         }
     }
@@ -123,6 +157,10 @@ TEST_CASE("a cutter much smaller than the cells stays on top of a slab, and sink
     for (double x = 0.0; x < 12.2; x += 0.061)
         REQUIRE(slab->DropAt({x, 0.7 * x}, ballCutter(0.25), 0.0).position.z == Approx(10.0));
     CHECK(slab->DropAt({20.0, 5.0}, ballCutter(0.25), 0.0).position.z == 0.0f);
+    // Far beyond the grid the relief still stands as high as its border, or is as empty.
+    CHECK(slab->DropAt({-50.0, 5.0}, ballCutter(0.25), 0.0).position.z == 10.0f);
+    CHECK(slab->DropAt({-50.0, -50.0}, ballCutter(0.25), 0.0).position.z == 10.0f);
+    CHECK(slab->DropAt({60.0, 5.0}, ballCutter(0.25), 0.0).noContact);
     CHECK(slab->DropAt({1e30, NAN}, ballCutter(0.25), 0.0).noContact);
 }
 

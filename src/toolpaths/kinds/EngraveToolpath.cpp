@@ -77,7 +77,17 @@ std::vector<CPolyline> layOnSurface(const std::vector<CPolyline2d>& flat, const 
     return paths;
 }
 
-void engrave(const std::vector<CPolyline>& surfacePaths, const EngraveParameters& settings, MoveBuilder& moves)
+/// The path the cut depth below the surface, but never below `floor`.
+CPolyline cutBelow(CPolyline path, double depth, double floor)
+{
+    for (Point& point : path)
+        point.z = std::max(point.z - depth, floor);
+    return path;
+}
+
+/// `floor` is the stock's bottom when the engraving lies on the relief, where it may be empty.
+void engrave(const std::vector<CPolyline>& surfacePaths, const EngraveParameters& settings, double floor,
+             MoveBuilder& moves)
 {
     // The stock above the relief may not have been removed yet.
     const double top = settings.projectToolpath ? 0.0 : -std::abs(settings.startDepth);
@@ -86,7 +96,7 @@ void engrave(const std::vector<CPolyline>& surfacePaths, const EngraveParameters
             continue;
         moves.rapidAbove(path.First().XY());
         moves.rapidToHeight(std::max(top + ApproachGap, path.First().z));
-        moves.cut(lowered(path, std::abs(settings.cutDepth)));
+        moves.cut(cutBelow(path, std::abs(settings.cutDepth), floor));
         moves.retract();
     }
     moves.setFeedrate(settings.speeds.feedrate);
@@ -173,6 +183,9 @@ std::shared_ptr<ToolpathResult> EngraveToolpath::calculate(const ToolpathInputs&
 
         MoveBuilder moves(result.moves, m_settings.speeds, MoveBuilder::Rates::OnChange);
         moves.begin(name(), m_settings.tool);
-        engrave(layOnSurface(paths, m_settings, inputs, progress->Child(1)), m_settings, moves);
+        const double floor = m_settings.projectToolpath
+                                 ? -inputs.thickness
+                                 : -(std::abs(m_settings.startDepth) + std::abs(m_settings.cutDepth));
+        engrave(layOnSurface(paths, m_settings, inputs, progress->Child(1)), m_settings, floor, moves);
     });
 }

@@ -58,10 +58,52 @@ public:
         }
     }
 
+    /// Beyond the grid the relief stands as high as its border: each border sample reaches out to below the axis.
+    /// So a cutter past the stock's edge rests as it would on the edge, and cannot sink beside it and cut into it with
+    /// its flank. Within the grid the border already lies nearer the axis than any point beyond it, so nothing changes.
+    void restOnBorderBeyond(bool withEdges)
+    {
+        const int lastColumn = heights.width() - 1;
+        const int lastRow = heights.height() - 1;
+        const bool besideColumns = tip.x < 0.0 || tip.x > lastColumn * cellSize;
+        const bool besideRows = tip.y < 0.0 || tip.y > lastRow * cellSize;
+        const int column = tip.x < 0.0 ? 0 : lastColumn;
+        const int row = tip.y < 0.0 ? 0 : lastRow;
+        if (besideColumns) {
+            restOnBorder(tip.y, heights.height(), withEdges,
+                         [&](int i) { return Point(tip.x, i * cellSize, heights.row(i)[column]); });
+        }
+        if (besideRows) {
+            restOnBorder(tip.x, heights.width(), withEdges,
+                         [&](int i) { return Point(i * cellSize, tip.y, heights.row(row)[i]); });
+        }
+        if (besideColumns && besideRows && cutter.DropOnVertex(tip, {tip.x, tip.y, heights.row(row)[column]}))
+            contact = Contact::Vertex;
+    }
+
     Point tip; ///< measured from sample (0, 0)
     Contact contact = Contact::None;
 
 private:
+    static constexpr double EdgeThreshold = 0.05;
+
+    /// The samples of one border, and the edges between them, moved out to the axis. One more on either side of the
+    /// cutter's reach holds the edges that enter it.
+    template <typename SampleAt>
+    void restOnBorder(double along, int count, bool withEdges, SampleAt sampleAt)
+    {
+        const double reach = cutter.GetMaxRadius();
+        const kr::GridSpan span =
+            kr::GridSpan::Within(std::floor((along - reach) / cellSize), std::ceil((along + reach) / cellSize), count);
+        for (int i = span.first; i <= span.last; ++i) {
+            const Point sample = sampleAt(i);
+            if (cutter.DropOnVertex(tip, sample))
+                contact = Contact::Vertex;
+            if (withEdges && i > span.first && cutter.DropOnSegment(tip, sampleAt(i - 1), sample, EdgeThreshold))
+                contact = Contact::Edge;
+        }
+    }
+
     kr::GridSpan cellsAround(double centre, double radius, int count) const
     {
         return kr::GridSpan::Within(std::floor((centre - radius) / cellSize), std::floor((centre + radius) / cellSize),
@@ -84,7 +126,6 @@ private:
     /// The cell's other two edges belong to its neighbours.
     void restOnCell(int column, int row, double distance)
     {
-        constexpr double EdgeThreshold = 0.05;
         const Point corner = sample(column, row);
         const Point right = sample(column + 1, row);
         const Point above = sample(column, row + 1);
@@ -124,8 +165,10 @@ bool ArtDropCutterTarget::Drop(kr::cl_point& point, const kr::drop_cutter& cutte
         return false;
     ReliefDrop drop(*heights, cellSize, cutter, Point(point.position) - Point(origin));
     drop.restOnSamples(*pyramid);
-    if (needsCells(cutter, cellSize))
+    const bool exact = needsCells(cutter, cellSize);
+    if (exact)
         drop.restOnCells();
+    drop.restOnBorderBeyond(exact);
     if (drop.contact == Contact::None)
         return false;
 

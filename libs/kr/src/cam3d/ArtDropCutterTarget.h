@@ -10,7 +10,8 @@ namespace art {
 class HeightPyramid;
 
 /// The relief as a surface to drop on. A wide cutter rests on the samples; for one that spans only a few cells, each
-/// cell is two triangles, so that it cannot sink between them. Empty cells hold nothing up.
+/// cell is two triangles, so that it cannot sink between them. Empty cells hold nothing up. Beyond the grid, which
+/// covers the stock, the relief stands as high as its border.
 class ArtDropCutterTarget : public cam::DropCutterTarget {
 public:
     /// Sample (column, row) lies at (originX + column * cellSize, originY + row * cellSize).
