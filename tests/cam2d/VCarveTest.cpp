@@ -142,6 +142,12 @@ TEST_CASE("the medial axis of simple outlines")
     const CPolyline2d withStraightJoint{{0, 0}, {4, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
     CHECK(totalLength(axisOf(withStraightJoint).medialLines) == Approx(diagonals).epsilon(0.001));
 
+    INFO("a narrow spike is no flattened curve: the axis runs out to its tip");
+    const double halfRoot = 15.0 * std::tan(kr::DegreesToRadians(3.0));
+    const CPolyline2d spiked{{0, 0},  {20, 0}, {20, 10 - halfRoot}, {35, 10}, {20, 10 + halfRoot}, {20, 20},
+                             {0, 20}, {0, 0}};
+    CHECK(std::ranges::max(samplesAlong(axisOf(spiked).medialLines), {}, &Point::x).x == Approx(35).epsilon(0.001));
+
     INFO("a flattened curve has no spikes towards its vertices");
     CHECK(totalLength(axisOf(ellipse({}, 20, 10, 256)).medialLines) == Approx(30).epsilon(0.05));
     CHECK(axisOf(rectangle(0, 0, 0.0002, 0.0002)).medialLines.empty());

@@ -145,3 +145,34 @@ TEST_CASE("a contour cuts the hole of a part before it cuts round the part")
     const ToolpathMoveList moves = movesOf("contour", tabbed, design(washer));
     CHECK(cutAlong(washer[1], moves).lastMove < cutAlong(washer[0], moves).firstMove);
 }
+
+TEST_CASE("a tab beside a narrow notch stays, whichever wall of the notch a pass follows")
+{
+    // The tab is on the left wall of a notch a little wider than the cutter, so that the pass along the right wall
+    // runs farther from the tab than the pass it belongs to, but still reaches into it. A wide tab is raised over
+    // from the left wall round the bottom of the notch, and the rest of the right wall reaches into it as well.
+    constexpr double ToolDiameter = 5.0;
+    for (const auto& [notchWidth, tabWidth] : {std::pair{6.0, 4.0}, {8.0, 4.0}, {6.0, 12.0}}) {
+        const double right = 17.0 + notchWidth;
+        ToolpathInputs inputs =
+            design({{{0, 0}, {40, 0}, {40, 30}, {right, 30}, {right, 10}, {17, 10}, {17, 30}, {0, 30}, {0, 0}}});
+        inputs.tabs = {{17, 20}};
+        const QJsonObject keys = with(tabbed, {{"tool", endMill(ToolDiameter)}, {"tab_width", tabWidth}});
+        for (const char* type : {"cutout", "contour"}) {
+            CAPTURE(std::string(type));
+            CAPTURE(notchWidth);
+            CAPTURE(tabWidth);
+            const Stock stock = machine(type, keys, inputs, Cutter::flat(ToolDiameter));
+            CHECK(stock.cutByRapids() == 0.0);
+            CHECK(stock.cutInside(inputs.outlines) == 0.0);
+            const auto cutIntoTab = [&](const Point2d& place, double height) {
+                const bool inTab = place.x > 17.1 && place.x < 17.0 + ToolDiameter - 0.1 &&
+                                   std::abs(place.y - 20.0) < tabWidth / 2.0 - 0.1;
+                return inTab && height < TabTop - 0.01;
+            };
+            CHECK(stock.areaWhere(cutIntoTab) == 0.0);
+            const double besideTab = std::min(29.5, 20.0 + tabWidth / 2.0 + ToolDiameter);
+            CHECK(stock.heightAt(17.0 + notchWidth / 2.0, besideTab) == -JobThickness);
+        }
+    }
+}

@@ -321,3 +321,33 @@ TEST_CASE("a stroke exactly as wide as the V-bit at full depth is carved")
     CHECK(heightWithin(stock, 15, 3, -3.0) < 0.1);
     CHECK(stock.lowestHeight() >= -3.0);
 }
+
+TEST_CASE("a spike however narrow is V-carved to the depth that its width allows")
+{
+    // A square with a spike 15 mm long on its right side, as wide at its root as its angle makes it.
+    const auto squareWithSpike = [](double spikeDegrees) {
+        const double halfRoot = 15.0 * std::tan(spikeDegrees / 2.0 * std::numbers::pi / 180.0);
+        return shapes::Outlines{
+            {{0, 0}, {20, 0}, {20, 10 - halfRoot}, {35, 10}, {20, 10 + halfRoot}, {20, 20}, {0, 20}, {0, 0}}};
+    };
+    for (const double spikeDegrees : {3.0, 6.0, 14.0}) {
+        CAPTURE(spikeDegrees);
+        const shapes::Outlines outlines = squareWithSpike(spikeDegrees);
+        const QJsonObject keys{{"tool", veeBit()}, {"pocket_enabled", false}, {"end_depth", "3"}};
+        const Stock stock = machine("advanced_vcarve_toolpath", keys, design(outlines), Cutter::vee(12.0, 45.0));
+        CHECK(stock.cutByRapids() == 0.0);
+        CHECK(stock.cutOutside(outlines, 0.03) == 0.0);
+
+        // With flanks at 45 degrees the carving is as deep as the wall is near, down to the depth.
+        const auto amiss = [&](const Point2d& place, double height) {
+            const bool inSpike = place.x > 20.5 && place.x < 34.5 && outlines[0].WindingNumber(place) != 0;
+            const double wanted = -std::min(3.0, outlines[0].Distance(place));
+            return inSpike && (height < wanted - 0.03 || height > wanted + 0.1);
+        };
+        CHECK(stock.areaWhere(amiss) == 0.0);
+        for (const double fromTip : {2.0, 7.0, 13.0}) {
+            const Point2d onAxis = stock.sampleAt(35.0 - fromTip, 10.0);
+            CHECK(heightWithin(stock, onAxis.x, onAxis.y, -outlines[0].Distance(onAxis)) < 0.03);
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "cam2d/HoldingTabs.h"
 #include "cam2d/OrderPaths.h"
 #include "cam2d/PassCount.h"
+#include "cam2d/Proximity.h"
 #include "cam2d/RegionOffset.h"
 #include "cam2d/ToolpathMoveWriter.h"
 #include "foundation/Str.h"
@@ -12,8 +13,10 @@
 #include "machining/CTool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -22,6 +25,10 @@ constexpr double SmallestOffset = 0.005;
 constexpr double TabReach = 1.1;
 /// The z that marks a point as lying on a tab.
 constexpr double TabMark = 1000.0;
+/// The material of a tab is sampled by lines across the cut, this far apart along the path (mm).
+constexpr double TabSampleSpacing = 0.1;
+/// Places closer than this along a path (mm) count as one.
+constexpr double SameLength = 1e-8;
 constexpr double MarkedPathTolerance = 1e-8;
 constexpr double RampShareOfFeedrate = 1.0 / 3.0;
 
@@ -38,6 +45,69 @@ Passing passingOf(const CPolyline& path, const Point2d& tab)
     if (path.LengthXY() > 0.0)
         passing.fraction = path.Project(tab, nearest, passing.distance);
     return passing;
+}
+
+/// A place on a path, and the way that the path runs there.
+struct Heading {
+    Point2d place;
+    Point2d direction;
+};
+
+/// Where the path is once `along` of its length in plan lies behind; nothing beyond its ends.
+std::optional<Heading> headingAt(const CPolyline& path, double along)
+{
+    if (along < 0.0)
+        return std::nullopt;
+    double walked = 0.0;
+    for (int i = 1; i < path.Size(); ++i) {
+        const Point2d from = path[i - 1].XY();
+        Point2d direction = path[i].XY() - from;
+        const double span = direction.Length();
+        if (span > 0.0 && along <= walked + span && direction.Normalize())
+            return Heading{from + direction * std::max(0.0, along - walked), direction};
+        walked += span;
+    }
+    return std::nullopt;
+}
+
+/// The material that a tab keeps beside a path: the cutter's whole width across the path, for the tab's width
+/// along it around `middle` (a length along the path), as lines across the path.
+std::vector<CPolyline2d> tabMaterial(const CPolyline& path, double middle, double width, double cutterRadius)
+{
+    const double length = path.LengthXY();
+    width = std::clamp(width, 0.0, length);
+    const int spaces = std::max(1, static_cast<int>(std::ceil(width / TabSampleSpacing)));
+    std::vector<CPolyline2d> lines;
+    for (int k = 0; k <= spaces; ++k) {
+        double along = middle + width * (static_cast<double>(k) / spaces - 0.5);
+        if (path.IsClosed())
+            along -= std::floor(along / length) * length;
+        if (const std::optional<Heading> heading = headingAt(path, along)) {
+            const Point2d across = Point2d(-heading->direction.y, heading->direction.x) * cutterRadius;
+            lines.push_back(CPolyline2d{heading->place - across, heading->place + across});
+        }
+    }
+    return lines;
+}
+
+/// The stretches of a path, as fractions of its length, along which a cutter that reaches `reach` from it would
+/// cut into a tab's `material`.
+std::vector<cam::Stretch> cutsInto(const CPolyline& path, const cam::ContourProximity& material, double reach)
+{
+    const double length = path.LengthXY();
+    if (length == 0.0)
+        return {};
+    std::vector<cam::Stretch> cuts;
+    double walked = 0.0;
+    for (int i = 1; i < path.Size(); ++i) {
+        const double step = path[i - 1].DistanceXY(path[i]);
+        for (const cam::Stretch& near : material.StretchesWithin(path[i - 1].XY(), path[i].XY(), reach)) {
+            if (near.end > near.start)
+                cuts.push_back({(walked + near.start * step) / length, (walked + near.end * step) / length});
+        }
+        walked += step;
+    }
+    return cam::UniteStretches(std::move(cuts), SameLength / length);
 }
 
 cam::TabInterval intervalAround(double middle, double halfSpan, bool closed)
@@ -209,7 +279,7 @@ void ContourOp::OffsetOpenContours()
     }
 }
 
-/// Marks the stretches of the groups' paths that pass over a tab.
+/// Marks the stretches of the groups' paths along which the cutter would cut into a tab.
 void ContourOp::ApplyTabs()
 {
     std::vector<CPolyline*> allPaths;
@@ -222,6 +292,7 @@ void ContourOp::ApplyTabs()
 
     // The cutter stays up from where it first touches a tab until it has left it behind.
     const double raisedLength = tabWidth + 2.0 * CutterOffset();
+    const double cutterRadius = tool.diameter / 2.0;
 
     std::vector<std::vector<cam::TabInterval>> intervals(allPaths.size());
     const std::lock_guard lock(tabMutex);
@@ -233,11 +304,26 @@ void ContourOp::ApplyTabs()
         const double nearest = std::ranges::min(passings, {}, &Passing::distance).distance;
         const double reach = std::max(TabReach * CutterOffset(), std::min(nearest, raisedLength / 2.0));
 
+        std::vector<CPolyline2d> material;
         for (std::size_t i = 0; i < allPaths.size(); ++i) {
             if (passings[i].distance > reach || raisedLength < tolerance)
                 continue;
-            const double halfSpan = raisedLength / allPaths[i]->LengthXY() / 2.0;
-            intervals[i].push_back(intervalAround(passings[i].fraction, halfSpan, allPaths[i]->IsClosed()));
+            const double length = allPaths[i]->LengthXY();
+            intervals[i].push_back(
+                intervalAround(passings[i].fraction, raisedLength / length / 2.0, allPaths[i]->IsClosed()));
+            std::ranges::move(tabMaterial(*allPaths[i], passings[i].fraction * length, tabWidth, cutterRadius),
+                              std::back_inserter(material));
+        }
+
+        // Any other pass that comes near, such as the one along the far wall of a narrow notch, would cut the
+        // tab down from beside it, whatever wall it follows. Cutting into it by less than the tolerance does not
+        // count.
+        if (material.empty())
+            continue;
+        const cam::ContourProximity tabProximity(material);
+        for (std::size_t i = 0; i < allPaths.size(); ++i) {
+            for (const cam::Stretch& cut : cutsInto(*allPaths[i], tabProximity, cutterRadius - tolerance))
+                intervals[i].push_back({cut.start, cut.end});
         }
     }
     for (std::size_t i = 0; i < allPaths.size(); ++i)

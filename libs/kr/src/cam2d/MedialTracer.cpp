@@ -29,7 +29,8 @@ constexpr double JointSlack = 2.0;
 constexpr double ParabolaTolerance = 10.0;
 constexpr double NeckRadiusTolerance = 1.0;
 
-/// A joint that is this close to straight, or to folded back, gets no cut towards it.
+/// A joint that is this close to straight gets no cut towards it. One that folds back as sharply is the tip of a
+/// narrow spike, which must be carved however narrow it is.
 constexpr double FlatJointDegrees = 10.0;
 /// Nor does one in which the inscribed circle leaves less than this.
 constexpr double SmallestCornerGap = 50.0;
@@ -228,7 +229,7 @@ private:
         const std::optional<double> cosine = jointCosine(segmentOf(edge.cell()), segmentOf(edge.twin()->cell()));
         if (!cosine)
             return false;
-        if (std::abs(*cosine) > std::cos(kr::DegreesToRadians(FlatJointDegrees)))
+        if (*cosine < -std::cos(kr::DegreesToRadians(FlatJointDegrees)))
             return true;
         if (edge.vertex0()->color() != Corner && edge.vertex1()->color() != Corner)
             return false;
