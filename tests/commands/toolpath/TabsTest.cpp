@@ -1,5 +1,6 @@
 #include "elements/RectangleGeometry.h"
 #include "support/ui/WindowDriver.h"
+#include "view/CADView.h"
 
 namespace {
 
@@ -57,4 +58,64 @@ TEST_CASE("undo stops at the start of placing tabs, redo goes on from there, and
     CHECK(ui.tabs().empty());
     CHECK_FALSE(ui.doc().canUndo());
     CHECK_FALSE(ui.doc().canRedo());
+}
+
+namespace {
+
+/// Shows `centre` at about `pixelSize` millimetres a pixel.
+void zoomTo(WindowDriver& ui, QPointF centre, double pixelSize)
+{
+    const QSizeF room = QSizeF(ui.view().viewport()->size()) * pixelSize;
+    ui.view().fitToRect(QRectF(centre - QPointF(room.width(), room.height()) / 2, room));
+    ui.settle();
+}
+
+/// Two parts a quarter inch apart, both selected, at a zoom where a click reaches across the gap.
+struct NeighbouringParts : WindowDriver {
+    static constexpr double Gap = 6.35;
+    static constexpr double LeftEdge = 120 + Gap;
+
+    explicit NeighbouringParts(const GeometryTabs& leftTabs = {}, const GeometryTabs& rightTabs = {})
+        : left(add(RectangleGeometry::create({70, 60}, 100, 80)->withTabs(leftTabs))),
+          right(add(RectangleGeometry::create({LeftEdge + 50, 60}, 100, 80)->withTabs(rightTabs)))
+    {
+        zoomTo(*this, {123, 60}, 0.5);
+        REQUIRE(view().pixelSize() * 20 > Gap);
+        REQUIRE(view().pixelSize() * 20 < 2 * Gap);
+        select({left, right});
+        run("Tabs");
+    }
+
+    DocElementExPtr left;
+    DocElementExPtr right;
+};
+
+} // namespace
+
+TEST_CASE("a click puts the tab on the nearest part's outline")
+{
+    NeighbouringParts ui;
+    ui.screenshot("tabs-neighbours");
+    ui.click({NeighbouringParts::LeftEdge, 60});
+    CHECK(ui.left->geometry()->tabs().empty());
+    REQUIRE(ui.right->geometry()->tabs().size() == 1);
+    CHECK(ui.right->geometry()->tabs()[0].pos.x == doctest::Approx(NeighbouringParts::LeftEdge));
+
+    ui.click({121, 40});
+    REQUIRE(ui.left->geometry()->tabs().size() == 1);
+    CHECK(ui.left->geometry()->tabs()[0].pos.x == doctest::Approx(120));
+}
+
+TEST_CASE("a click takes off the nearest part's tabs and leaves its neighbour's")
+{
+    const GeometryTab leftTab{.index = 0, .pos = {120, 70}};
+    const GeometryTab rightTab{.index = 0, .pos = {NeighbouringParts::LeftEdge, 70}};
+    NeighbouringParts ui({leftTab}, {rightTab});
+    ui.click({NeighbouringParts::LeftEdge - 1.5, 70});
+    CHECK(ui.left->geometry()->tabs().size() == 1);
+    CHECK(ui.right->geometry()->tabs().empty());
+
+    ui.click({NeighbouringParts::LeftEdge - 1.5, 70});
+    CHECK(ui.left->geometry()->tabs().empty());
+    CHECK(ui.right->geometry()->tabs().empty());
 }
