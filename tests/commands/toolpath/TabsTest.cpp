@@ -90,6 +90,25 @@ struct NeighbouringParts : WindowDriver {
     DocElementExPtr right;
 };
 
+/// The width and height, in pixels on screen, of what is drawn in pure red around `scenePoint`.
+QSize redExtentAround(CADView& view, QPointF scenePoint)
+{
+    const QImage picture = view.viewport()->grab().toImage();
+    const QPoint centre = view.toViewport(scenePoint).toPoint();
+    constexpr int Window = 30;
+    QRect red;
+    for (int y = centre.y() - Window; y <= centre.y() + Window; ++y) {
+        for (int x = centre.x() - Window; x <= centre.x() + Window; ++x) {
+            if (!picture.rect().contains(x, y))
+                continue;
+            const QColor colour = picture.pixelColor(x, y);
+            if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60)
+                red |= QRect(x, y, 1, 1);
+        }
+    }
+    return red.size();
+}
+
 } // namespace
 
 TEST_CASE("a click puts the tab on the nearest part's outline")
@@ -118,4 +137,24 @@ TEST_CASE("a click takes off the nearest part's tabs and leaves its neighbour's"
     ui.click({NeighbouringParts::LeftEdge - 1.5, 70});
     CHECK(ui.left->geometry()->tabs().empty());
     CHECK(ui.right->geometry()->tabs().empty());
+}
+
+TEST_CASE("a tab's marker shows the reach of a click on screen, at every zoom and while zooming")
+{
+    PlacingTabs ui;
+    const QPointF tab(120, 60);
+    // The tab is placed at the first zoom, and the view is only zoomed afterwards.
+    for (const double pixelSize : {0.05, 2.0, 0.05}) {
+        zoomTo(ui, tab, pixelSize);
+        CAPTURE(ui.view().pixelSize());
+        REQUIRE(ui.view().pixelSize() == doctest::Approx(pixelSize).epsilon(0.1));
+        if (ui.tabs().empty())
+            ui.click(tab);
+        REQUIRE(ui.tabs().size() == 1);
+        ui.screenshot(QString("tab-marker-at-%1mm").arg(pixelSize));
+        const QSize drawn = redExtentAround(ui.view(), tab);
+        // A circle of 20 pixels' radius, drawn with a pen 2 pixels wide.
+        CHECK(drawn.width() == doctest::Approx(42).epsilon(0.06));
+        CHECK(drawn.height() == doctest::Approx(42).epsilon(0.06));
+    }
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+/// How near a click must come to a tab or an outline, and the radius of a tab's marker, so that the marker shows
+/// where a click takes the tab off.
 constexpr double PickPixels = 20.0;
 
 /// What a click would do to one element: its new geometry, and how near the click the change lies.
@@ -158,11 +160,10 @@ private:
 
     void drawMarkers()
     {
-        const double radius = view()->pixelSize() * PickPixels;
         m_markers.clear();
         for (const DocElementExPtr& element : std::as_const(m_elements)) {
             for (const GeometryTab& tab : element->geometry()->tabs())
-                m_markers.push_back(view()->addTempMarker(toQPointF(tab.pos), radius, Qt::red));
+                m_markers.push_back(view()->addTempMarker(toQPointF(tab.pos), PickPixels, Qt::red));
         }
     }
 
