@@ -16,6 +16,7 @@ namespace {
 // The decimals of the limits in a message: round figures, and those converted from millimetres.
 constexpr int RoundLimitDecimals = 3;
 constexpr int ConvertedLimitDecimals = 4;
+constexpr int MostLimitDecimals = 6;
 
 /// A range in millimetres, or without a unit, and how to describe it.
 struct Limits {
@@ -27,18 +28,37 @@ struct Limits {
     bool contains(double value) const { return value >= minimum - 1e-9 && value <= maximum + 1e-9; }
 };
 
-Limits lengthLimits(double minMM, double maxMM, bool metric, const QString& name, const QString& unit, int decimals)
+using FormatLimit = QString (*)(double millimetres, bool metric, int decimals);
+
+Limits lengthLimits(double minMM, double maxMM, bool metric, const QString& name, const QString& unit, int decimals,
+                    FormatLimit format = formatDimension)
 {
     return {minMM, maxMM,
             QObject::tr("'%1' must be between %2 and %3 %4")
-                .arg(name, formatDimension(minMM, metric, decimals), formatDimension(maxMM, metric, decimals), unit)};
+                .arg(name, format(minMM, metric, decimals), format(maxMM, metric, decimals), unit)};
 }
 
-Limits lengthLimits(const DimensionRange& range, bool metric, const QString& name)
+/// With `decimals` decimals, or as many more as a limit needs not to read as zero.
+QString formatRoundLimit(double millimetres, bool metric, int decimals)
+{
+    const double shown = toDisplayUnits(millimetres, metric);
+    QString text = formatNumber(shown, decimals);
+    while (decimals < MostLimitDecimals && shown != 0.0 && text.toDouble() == 0.0)
+        text = formatNumber(shown, ++decimals);
+    return text;
+}
+
+Limits lengthLimits(const DimensionRange& range, bool metric, const QString& name, const QString& unit = {})
 {
     return lengthLimits(fromDisplayUnits(metric ? range.minMM : range.minInch, metric),
-                        fromDisplayUnits(metric ? range.maxMM : range.maxInch, metric), metric, name, unitName(metric),
-                        RoundLimitDecimals);
+                        fromDisplayUnits(metric ? range.maxMM : range.maxInch, metric), metric, name,
+                        unit.isEmpty() ? unitName(metric) : unit, RoundLimitDecimals, formatRoundLimit);
+}
+
+Limits numberLimits(double minimum, double maximum, const QString& name)
+{
+    return {minimum, maximum,
+            QObject::tr("'%1' must be between %2 and %3 ").arg(name, formatNumber(minimum), formatNumber(maximum))};
 }
 
 bool refuseAsNoNumber(QWidget* parent, QLineEdit* edit, const QString& name)
@@ -92,15 +112,27 @@ bool refuseField(QWidget* parent, QLineEdit* edit, const QString& message)
 bool checkRange(QWidget* parent, QLineEdit* edit, double* value, double minimum, double maximum, const QString& name,
                 OutOfRange policy)
 {
-    const QString message =
-        QObject::tr("'%1' must be between %2 and %3 ").arg(name, formatNumber(minimum), formatNumber(maximum));
-    return checkField(parent, edit, value, true, {minimum, maximum, message}, name, policy);
+    return checkField(parent, edit, value, true, numberLimits(minimum, maximum, name), name, policy);
 }
 
 bool checkDimensionRange(QWidget* parent, QLineEdit* edit, double* millimetres, bool metric,
-                         const DimensionRange& range, const QString& name, OutOfRange policy)
+                         const DimensionRange& range, const QString& name, OutOfRange policy, const QString& unit)
 {
-    return checkField(parent, edit, millimetres, metric, lengthLimits(range, metric, name), name, policy);
+    return checkField(parent, edit, millimetres, metric, lengthLimits(range, metric, name, unit), name, policy);
+}
+
+bool checkValueRange(QWidget* parent, QLineEdit* edit, double value, double minimum, double maximum,
+                     const QString& name)
+{
+    const Limits limits = numberLimits(minimum, maximum, name);
+    return limits.contains(value) || refuseField(parent, edit, limits.message);
+}
+
+bool checkDimensionValue(QWidget* parent, QLineEdit* edit, double millimetres, bool metric, const DimensionRange& range,
+                         const QString& name, const QString& unit)
+{
+    const Limits limits = lengthLimits(range, metric, name, unit);
+    return limits.contains(millimetres) || refuseField(parent, edit, limits.message);
 }
 
 bool checkVisibleRange(QWidget* parent, QLineEdit* edit, double* value, double minimum, double maximum,

@@ -26,8 +26,16 @@ enum class OutOfRange {
 
 bool checkRange(QWidget* parent, QLineEdit* edit, double* value, double minimum, double maximum, const QString& name,
                 OutOfRange policy = OutOfRange::Refuse);
+/// `unit` is what the message names after the limits: "mm" or "in" when it is empty, or a rate's unit.
 bool checkDimensionRange(QWidget* parent, QLineEdit* edit, double* millimetres, bool metric,
-                         const DimensionRange& range, const QString& name, OutOfRange policy = OutOfRange::Refuse);
+                         const DimensionRange& range, const QString& name, OutOfRange policy = OutOfRange::Refuse,
+                         const QString& unit = {});
+
+/// These two judge a number that the field shows rounded, rather than its text, and refuse it as the checks above do.
+bool checkValueRange(QWidget* parent, QLineEdit* edit, double value, double minimum, double maximum,
+                     const QString& name);
+bool checkDimensionValue(QWidget* parent, QLineEdit* edit, double millimetres, bool metric, const DimensionRange& range,
+                         const QString& name, const QString& unit = {});
 
 /// These two pass a hidden field without reading it.
 bool checkVisibleRange(QWidget* parent, QLineEdit* edit, double* value, double minimum, double maximum,

@@ -10,16 +10,23 @@ ValueField ValueField::number(QLineEdit* edit, const QString& name, double minim
     field.m_edit = edit;
     field.m_format = [=](double value) { return formatNumber(value, decimals); };
     field.m_check = [=](double* value) { return checkRange(edit->window(), edit, value, minimum, maximum, name); };
+    field.m_checkKept = [=](double value) {
+        return checkValueRange(edit->window(), edit, value, minimum, maximum, name);
+    };
     return field;
 }
 
-ValueField ValueField::length(QLineEdit* edit, const QString& name, const DimensionRange& range, bool metric)
+ValueField ValueField::length(QLineEdit* edit, const QString& name, const DimensionRange& range, bool metric,
+                              const QString& unit)
 {
     ValueField field;
     field.m_edit = edit;
     field.m_format = [=](double value) { return formatDimension(value, metric); };
     field.m_check = [=](double* value) {
-        return checkDimensionRange(edit->window(), edit, value, metric, range, name);
+        return checkDimensionRange(edit->window(), edit, value, metric, range, name, OutOfRange::Refuse, unit);
+    };
+    field.m_checkKept = [=](double value) {
+        return checkDimensionValue(edit->window(), edit, value, metric, range, name, unit);
     };
     return field;
 }
@@ -33,10 +40,12 @@ void ValueField::setValue(double value)
 
 bool ValueField::read()
 {
+    const bool edited = m_edit->isModified() || m_edit->text() != m_format(m_value);
+    if (!edited)
+        return m_checkKept(m_value);
     double typed = 0.0;
     if (!m_check(&typed))
         return false;
-    if (m_edit->isModified() || m_edit->text() != m_format(m_value))
-        m_value = typed;
+    m_value = typed;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "forms/FieldChecks.h"
 #include "forms/FieldGrid.h"
 #include "forms/QuiBox.h"
+#include "forms/ValueField.h"
 #include "forms/Waits.h"
 #include "foundation/progress.h"
 
@@ -85,6 +86,35 @@ TEST_CASE("a depth keeps its expression, and a refused one leaves the parameter 
     edit.setText("t*10");
     CHECK_FALSE(checkDepthRange(&edit, &edit, doc.expressionContext(), &depth, 0, 100, "Depth"));
     CHECK(depth.getString() == "t+1");
+}
+
+TEST_CASE("a field left alone keeps its value, and the limits judge that value rather than its rounded text")
+{
+    const DimensionRange range{0.5, 100, 0.0001, 4};
+    const struct {
+        bool metric;
+        double stored;
+        const char* shown;
+        const char* message;
+    } cases[] = {
+        {true, 12.34567, "12.346", ""},
+        {false, 0.00094 * 25.4, "0.0009", ""},
+        {true, 0.4996, "0.500", "'Width' must be between 0.500 and 100.000 mm"},
+        {false, 0.00004 * 25.4, "0.0000", "'Width' must be between 0.0001 and 4.000 in"},
+    };
+    for (const auto& [metric, stored, shown, message] : cases) {
+        CAPTURE(stored);
+        QWidget form;
+        auto* edit = new QLineEdit(&form);
+        ValueField field = ValueField::length(edit, "Width", range, metric);
+        field.setValue(stored);
+        CHECK(edit->text() == shown);
+
+        const Dismisser user;
+        CHECK(field.read() == (*message == 0));
+        CHECK(field.value() == stored);
+        CHECK(user.message == message);
+    }
 }
 
 TEST_CASE("a number handle reports real changes only, and outlives its widget")

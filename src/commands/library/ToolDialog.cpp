@@ -4,6 +4,7 @@
 #include "forms/FieldChecks.h"
 #include "forms/FieldGrid.h"
 #include "forms/FieldValues.h"
+#include "forms/ValueField.h"
 #include "forms/Widgets.h"
 
 #include <QCoreApplication>
@@ -21,18 +22,21 @@ constexpr double NewToolHalfAngle = 45.0;
 constexpr int HighestToolNumber = 999'999;
 constexpr int HighestRpm = 60'000;
 
-/// Limits of a number as it is typed, whatever its unit.
+// The same round figures in both units, except that the shipped engravers cut less than a thousandth of an inch deep.
+constexpr DimensionRange DiameterRange{0.001, 100.0, 0.001, 100.0};
+constexpr DimensionRange RateRange{0.5, 10'000.0, 0.5, 10'000.0};
+constexpr DimensionRange DepthRange{0.001, 10'000.0, 0.0001, 10'000.0};
+constexpr DimensionRange AllowanceRange{0.0, 4.0, 0.0, 4.0};
+
+/// Limits of a number without a unit.
 struct Range {
     double minimum;
     double maximum;
 };
 
-constexpr Range DiameterRange{0.001, 100.0};
 constexpr Range AngleRange{0.0, 160.0};
-constexpr Range RateRange{0.5, 10'000.0};
-constexpr Range DepthRange{0.001, 10'000.0};
-constexpr Range AllowanceRange{0.0, 4.0};
 constexpr Range StepoverRange{0.1, 100.0};
+constexpr int NumberDecimals = 3;
 
 bool isPointed(vlTool::Type type)
 {
@@ -67,43 +71,38 @@ public:
     void accept() override;
 
 private:
-    struct CheckedField {
-        QLineEdit* edit;
-        QString name;
-        Range range;
-    };
-
     void addIdentity(FieldGrid* grid);
     void addGeometry(FieldGrid* grid);
     void add2dFeeds(FieldGrid* grid);
     void add3dFeeds(FieldGrid* grid);
     QLayout* makeButtons();
-    QLineEdit* addNumber(FieldGrid* grid, const QString& caption, const QString& objectName, const QString& unit,
+    ValueField addLength(FieldGrid* grid, const QString& caption, const QString& objectName, const QString& unit,
+                         const DimensionRange& range);
+    ValueField addNumber(FieldGrid* grid, const QString& caption, const QString& objectName, const QString& unit,
                          Range range);
     QString lengthUnit() const { return unitName(m_tool.displayMM()); }
     QString rateUnit() const { return m_tool.displayMM() ? tr("mm/min") : tr("in / min"); }
 
     void showTool();
-    bool checkNumbers();
+    bool readNumbers();
     bool checkIntegers();
     void storeTool();
 
     vlTool& m_tool;
-    std::vector<CheckedField> m_checkedFields;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_model = nullptr;
     QLineEdit* m_vendor = nullptr;
     QLineEdit* m_number = nullptr;
-    QLineEdit* m_diameter = nullptr;
-    QLineEdit* m_angle = nullptr;
-    QLineEdit* m_plungeRate = nullptr;
-    QLineEdit* m_slotFeedrate = nullptr;
+    ValueField m_diameter;
+    ValueField m_angle;
+    ValueField m_plungeRate;
+    ValueField m_slotFeedrate;
     QLineEdit* m_slotRpm = nullptr;
-    QLineEdit* m_slotDepth = nullptr;
-    QLineEdit* m_finishAllowance = nullptr;
-    QLineEdit* m_surfaceFeedrate = nullptr;
+    ValueField m_slotDepth;
+    ValueField m_finishAllowance;
+    ValueField m_surfaceFeedrate;
     QLineEdit* m_surfaceRpm = nullptr;
-    QLineEdit* m_stepover = nullptr;
+    ValueField m_stepover;
 };
 
 ToolDialog::ToolDialog(QWidget* parent, vlTool& tool) : QDialog(parent), m_tool(tool)
@@ -135,23 +134,23 @@ void ToolDialog::addIdentity(FieldGrid* grid)
 
 void ToolDialog::addGeometry(FieldGrid* grid)
 {
-    m_diameter = addNumber(grid, tr("Diameter"), "diameter", lengthUnit(), DiameterRange);
+    m_diameter = addLength(grid, tr("Diameter"), "diameter", lengthUnit(), DiameterRange);
     m_angle = addNumber(grid, tr("Included Angle"), "angle", tr("degrees"), AngleRange);
-    m_angle->setEnabled(isPointed(m_tool.type()));
+    m_angle.edit()->setEnabled(isPointed(m_tool.type()));
 }
 
 void ToolDialog::add2dFeeds(FieldGrid* grid)
 {
-    m_plungeRate = addNumber(grid, tr("Plungerate"), "plungerate", rateUnit(), RateRange);
-    m_slotFeedrate = addNumber(grid, tr("Feedrate"), "slotFeedrate", rateUnit(), RateRange);
+    m_plungeRate = addLength(grid, tr("Plungerate"), "plungerate", rateUnit(), RateRange);
+    m_slotFeedrate = addLength(grid, tr("Feedrate"), "slotFeedrate", rateUnit(), RateRange);
     m_slotRpm = addInteger(grid, tr("RPM"), "slotRpm", 0, HighestRpm);
-    m_slotDepth = addNumber(grid, tr("Depth"), "slotDepth", lengthUnit(), DepthRange);
+    m_slotDepth = addLength(grid, tr("Depth"), "slotDepth", lengthUnit(), DepthRange);
 }
 
 void ToolDialog::add3dFeeds(FieldGrid* grid)
 {
-    m_finishAllowance = addNumber(grid, tr("Finish Allowance"), "finishAllowance", lengthUnit(), AllowanceRange);
-    m_surfaceFeedrate = addNumber(grid, tr("Feedrate"), "surfaceFeedrate", rateUnit(), RateRange);
+    m_finishAllowance = addLength(grid, tr("Finish Allowance"), "finishAllowance", lengthUnit(), AllowanceRange);
+    m_surfaceFeedrate = addLength(grid, tr("Feedrate"), "surfaceFeedrate", rateUnit(), RateRange);
     m_surfaceRpm = addInteger(grid, tr("RPM"), "surfaceRpm", 0, HighestRpm);
     m_stepover = addNumber(grid, tr("Stepover"), "stepover", "%", StepoverRange);
 }
@@ -172,47 +171,54 @@ QLayout* ToolDialog::makeButtons()
     return row;
 }
 
-QLineEdit* ToolDialog::addNumber(FieldGrid* grid, const QString& caption, const QString& objectName,
+ValueField ToolDialog::addLength(FieldGrid* grid, const QString& caption, const QString& objectName,
+                                 const QString& unit, const DimensionRange& range)
+{
+    auto* edit = named<QLineEdit>(objectName);
+    grid->addRow(caption, edit, unit);
+    return ValueField::length(edit, caption, range, m_tool.displayMM(), unit);
+}
+
+ValueField ToolDialog::addNumber(FieldGrid* grid, const QString& caption, const QString& objectName,
                                  const QString& unit, Range range)
 {
     auto* edit = named<QLineEdit>(objectName);
     grid->addRow(caption, edit, unit);
-    m_checkedFields.push_back({edit, caption, range});
-    return edit;
+    return ValueField::number(edit, caption, range.minimum, range.maximum, NumberDecimals);
 }
 
 void ToolDialog::showTool()
 {
-    const bool metric = m_tool.displayMM();
     m_name->setText(m_tool.name());
     m_model->setText(m_tool.model());
     m_vendor->setText(m_tool.vendor());
     writeInt(m_number, m_tool.number());
-    writeDimension(m_diameter, m_tool.diameter(), metric);
-    writeDouble(m_angle, 2.0 * m_tool.angle());
-    writeDimension(m_plungeRate, m_tool.plungeRate(), metric);
-    writeDimension(m_slotFeedrate, m_tool.slotFeedrate(), metric);
+    m_diameter.setValue(m_tool.diameter());
+    m_angle.setValue(2.0 * m_tool.angle());
+    m_plungeRate.setValue(m_tool.plungeRate());
+    m_slotFeedrate.setValue(m_tool.slotFeedrate());
     writeInt(m_slotRpm, m_tool.slotRpm());
-    writeDimension(m_slotDepth, m_tool.slotDepth(), metric);
-    writeDimension(m_finishAllowance, m_tool.finishAllowance(), metric);
-    writeDimension(m_surfaceFeedrate, m_tool.surfacingFeedrate(), metric);
+    m_slotDepth.setValue(m_tool.slotDepth());
+    m_finishAllowance.setValue(m_tool.finishAllowance());
+    m_surfaceFeedrate.setValue(m_tool.surfacingFeedrate());
     writeInt(m_surfaceRpm, m_tool.surfacingRpm());
-    writeDouble(m_stepover, m_tool.surfacingStepover());
+    m_stepover.setValue(m_tool.surfacingStepover());
 }
 
 void ToolDialog::accept()
 {
-    if (!checkNumbers() || !checkIntegers())
+    if (!readNumbers() || !checkIntegers())
         return;
     storeTool();
     QDialog::accept();
 }
 
-bool ToolDialog::checkNumbers()
+/// A field that the user leaves alone keeps the stored number with all its decimals.
+bool ToolDialog::readNumbers()
 {
-    for (const auto& [edit, name, range] : m_checkedFields) {
-        double value = 0.0;
-        if (edit->isEnabled() && !checkRange(this, edit, &value, range.minimum, range.maximum, name))
+    for (ValueField* field : {&m_diameter, &m_angle, &m_plungeRate, &m_slotFeedrate, &m_slotDepth, &m_finishAllowance,
+                              &m_surfaceFeedrate, &m_stepover}) {
+        if (field->edit()->isEnabled() && !field->read())
             return false;
     }
     return true;
@@ -232,21 +238,20 @@ bool ToolDialog::checkIntegers()
 
 void ToolDialog::storeTool()
 {
-    const bool metric = m_tool.displayMM();
     m_tool.setNumber(m_number->text().toInt());
     m_tool.setName(m_name->text());
     m_tool.setModel(m_model->text());
     m_tool.setVendor(m_vendor->text());
-    m_tool.setDiameter(readDimension(m_diameter, metric));
-    m_tool.setAngle(readDouble(m_angle) / 2.0);
-    m_tool.setPlungeRate(readDimension(m_plungeRate, metric));
-    m_tool.setSlotFeedrate(readDimension(m_slotFeedrate, metric));
+    m_tool.setDiameter(m_diameter.value());
+    m_tool.setAngle(m_angle.value() / 2.0);
+    m_tool.setPlungeRate(m_plungeRate.value());
+    m_tool.setSlotFeedrate(m_slotFeedrate.value());
     m_tool.setSlotRpm(m_slotRpm->text().toInt());
-    m_tool.setSlotDepth(readDimension(m_slotDepth, metric));
-    m_tool.setFinishAllowance(readDimension(m_finishAllowance, metric));
-    m_tool.setSurfacingFeedrate(readDimension(m_surfaceFeedrate, metric));
+    m_tool.setSlotDepth(m_slotDepth.value());
+    m_tool.setFinishAllowance(m_finishAllowance.value());
+    m_tool.setSurfacingFeedrate(m_surfaceFeedrate.value());
     m_tool.setSurfacingRpm(m_surfaceRpm->text().toInt());
-    m_tool.setSurfacingStepover(readDouble(m_stepover));
+    m_tool.setSurfacingStepover(m_stepover.value());
 }
 
 } // namespace

@@ -259,3 +259,34 @@ TEST_CASE("the spin panel applies by itself, and an edit without a change record
     ui.clickOn("Done");
     CHECK_FALSE(ui.doc().canUndo());
 }
+
+TEST_CASE("Escape takes back a new or edited plane or cylinder and records nothing")
+{
+    for (const std::string button : {"planeButton", "cylinderButton"}) {
+        CAPTURE(button);
+        ModelWindow ui;
+        ui.selectRectangle(70, 30, 80, 40);
+        const std::string empty = ui.modelBytes();
+        ui.clickOn(QString::fromStdString(button));
+        ui.fill("baseHeight", "2");
+        ui.clickOn("Apply");
+        ui.press("Esc");
+        CHECK(ui.activeCommand().isEmpty());
+        CHECK(ui.relief().componentCount() == 0);
+        CHECK((ui.modelBytes() == empty));
+        CHECK_FALSE(ui.doc().canUndo());
+
+        ui.clickOn(QString::fromStdString(button));
+        ui.clickOn("Done");
+        ui.doc().clearUndo();
+        const std::string made = ui.modelBytes();
+        ui.doubleClickRow(0);
+        ui.fill("baseHeight", "4");
+        ui.clickOn("Apply");
+        ui.find("name")->setFocus();
+        ui.press("Esc");
+        CHECK(ui.activeCommand().isEmpty());
+        CHECK((ui.modelBytes() == made));
+        CHECK_FALSE(ui.doc().canUndo());
+    }
+}

@@ -47,6 +47,7 @@ void ComponentCommand::afterRun()
     m_working = m_prior = m_installed = nullptr;
     m_handPlacement.reset();
     m_applied = false;
+    m_cancelled = false;
 }
 
 Result ComponentCommand::findComponent(const QString& reference)
@@ -129,9 +130,15 @@ void ComponentCommand::guarded(const std::function<void()>& work)
     }
 }
 
+void ComponentCommand::cancelRun()
+{
+    m_cancelled = true;
+    closeForm();
+}
+
 bool ComponentCommand::isWorthRecording() const
 {
-    if (m_rules.revertedWhenEnded && wasEndedByManager())
+    if (m_cancelled || (m_rules.revertedWhenEnded && wasEndedByManager()))
         return false;
     if (!isEditing())
         return m_installed != nullptr;

@@ -70,6 +70,8 @@ protected:
     mat3 takeHandPlacement();
     /// For work that a slot starts: what it throws must not pass through Qt's event loop, and is shown instead.
     void guarded(const std::function<void()>& work);
+    /// Closes the pane and takes the run back, as though it had never started.
+    void cancelRun();
 
 private:
     Result findComponent(const QString& reference);
@@ -85,6 +87,7 @@ private:
     art::ComponentPtr m_installed;
     std::optional<mat3> m_handPlacement;
     bool m_applied = false;
+    bool m_cancelled = false;
 };
 
 /// The bounding rectangle of the selection, or `fallback` when nothing is selected.

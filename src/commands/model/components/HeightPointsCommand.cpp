@@ -54,6 +54,12 @@ void HeightPointsCommand::afterRun()
     ComponentCommand::afterRun();
 }
 
+bool HeightPointsCommand::onEscapePressed()
+{
+    cancelRun();
+    return true;
+}
+
 void HeightPointsCommand::snapEvent(CADMouseEvent& event)
 {
     event.snap(SnapToSelection::Include);

@@ -30,6 +30,7 @@ protected:
     void afterRun() override;
 
 private:
+    bool onEscapePressed() override;
     void snapEvent(CADMouseEvent& event) override;
     bool handleClick(CADMouseEvent& event) override;
     bool handleDoubleClick(CADMouseEvent& event) override;

@@ -12,21 +12,38 @@
 
 namespace {
 
+/// How near a click must come to a tab or an outline, and the radius of a tab's marker, so that the marker shows
+/// where a click takes the tab off.
 constexpr double PickPixels = 20.0;
 
-/// Null when no tab is that near.
-ElementGeometryPtr withoutTabsNear(const ElementGeometry& geometry, const Point2d& point, double reach)
+/// What a click would do to one element: its new geometry, and how near the click the change lies.
+struct Change {
+    ElementGeometryPtr geometry;
+    double distance;
+};
+
+/// Without every tab in reach; none when no tab is that near.
+std::optional<Change> withoutTabsNear(const ElementGeometry& geometry, const Point2d& point, double reach)
 {
-    GeometryTabs tabs;
-    std::ranges::copy_if(geometry.tabs(), std::back_inserter(tabs),
-                         [&](const GeometryTab& tab) { return tab.pos.Distance(point) >= reach; });
-    return tabs.size() == geometry.tabs().size() ? nullptr : geometry.withTabs(tabs);
+    GeometryTabs kept;
+    double nearest = reach;
+    for (const GeometryTab& tab : geometry.tabs()) {
+        const double distance = tab.pos.Distance(point);
+        if (distance < reach)
+            nearest = std::min(nearest, distance);
+        else
+            kept.push_back(tab);
+    }
+    if (kept.size() == geometry.tabs().size())
+        return std::nullopt;
+    return Change{geometry.withTabs(kept), nearest};
 }
 
-/// With a further tab on the nearest outline; null when none is within reach.
-ElementGeometryPtr withTabNear(const ElementGeometry& geometry, const Point2d& point, double reach)
+/// With a further tab on the nearest outline; none when no outline is in reach.
+std::optional<Change> withTabNear(const ElementGeometry& geometry, const Point2d& point, double reach)
 {
     std::optional<GeometryTab> nearest;
+    double nearestDistance = reach;
     for (int index = 0; index < geometry.polylineCount(); ++index) {
         bool closed = false;
         const CPolyline2d outline = geometry.polyline(index, closed);
@@ -34,14 +51,16 @@ ElementGeometryPtr withTabNear(const ElementGeometry& geometry, const Point2d& p
             continue;
         const Point2d onOutline = outline.ClosestPoint(point);
         const double distance = onOutline.Distance(point);
-        if (nearest ? distance < nearest->pos.Distance(point) : distance <= reach)
+        if (nearest ? distance < nearestDistance : distance <= reach) {
             nearest = GeometryTab{.index = index, .pos = onOutline};
+            nearestDistance = distance;
+        }
     }
     if (!nearest)
-        return nullptr;
+        return std::nullopt;
     GeometryTabs tabs = geometry.tabs();
     tabs.push_back(*nearest);
-    return geometry.withTabs(tabs);
+    return Change{geometry.withTabs(tabs), nearestDistance};
 }
 
 /// Places and removes holding tabs on the selected vectors by clicking. Each click can be undone while the command
@@ -99,16 +118,26 @@ private:
     /// A tab goes where the pointer is, so nothing snaps.
     void snapEvent(CADMouseEvent&) override {}
 
+    /// Taking a tab off comes before putting one on. Either way the element nearest the click is changed, so that
+    /// parts that lie close together do not take each other's tabs.
     bool handleClick(CADMouseEvent& event) override
     {
+        const Point2d point = toPoint2d(event.scenePos);
+        const double reach = event.pixelSize * PickPixels;
         for (const auto change : {withoutTabsNear, withTabNear}) {
+            DocElementExPtr nearest;
+            std::optional<Change> best;
             for (const DocElementExPtr& element : std::as_const(m_elements)) {
-                if (const ElementGeometryPtr changed =
-                        change(*element->geometry(), toPoint2d(event.scenePos), event.pixelSize * PickPixels)) {
-                    doc()->pushUndo(createReplaceGeometryAction(element, changed));
-                    drawMarkers();
-                    return true;
+                std::optional<Change> candidate = change(*element->geometry(), point, reach);
+                if (candidate && (!best || candidate->distance < best->distance)) {
+                    best = std::move(candidate);
+                    nearest = element;
                 }
+            }
+            if (best) {
+                doc()->pushUndo(createReplaceGeometryAction(nearest, best->geometry));
+                drawMarkers();
+                return true;
             }
         }
         return true;
@@ -131,11 +160,10 @@ private:
 
     void drawMarkers()
     {
-        const double radius = view()->pixelSize() * PickPixels;
         m_markers.clear();
         for (const DocElementExPtr& element : std::as_const(m_elements)) {
             for (const GeometryTab& tab : element->geometry()->tabs())
-                m_markers.push_back(view()->addTempMarker(toQPointF(tab.pos), radius, Qt::red));
+                m_markers.push_back(view()->addTempMarker(toQPointF(tab.pos), PickPixels, Qt::red));
         }
     }
 
