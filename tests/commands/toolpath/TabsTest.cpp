@@ -139,7 +139,7 @@ TEST_CASE("a click takes off the nearest part's tabs and leaves its neighbour's"
     CHECK(ui.right->geometry()->tabs().empty());
 }
 
-TEST_CASE("a tab's marker shows the reach of a click on screen, at every zoom and while zooming")
+TEST_CASE("a tab's marker is 20 pixels across on screen, at every zoom and while zooming")
 {
     PlacingTabs ui;
     const QPointF tab(120, 60);
@@ -153,8 +153,8 @@ TEST_CASE("a tab's marker shows the reach of a click on screen, at every zoom an
         REQUIRE(ui.tabs().size() == 1);
         ui.screenshot(QString("tab-marker-at-%1mm").arg(pixelSize));
         const QSize drawn = redExtentAround(ui.view(), tab);
-        // A circle of 20 pixels' radius, drawn with a pen 2 pixels wide.
-        CHECK(drawn.width() == doctest::Approx(42).epsilon(0.06));
-        CHECK(drawn.height() == doctest::Approx(42).epsilon(0.06));
+        // A circle 20 pixels across, drawn with a pen 2 pixels wide.
+        CHECK(drawn.width() == doctest::Approx(22).epsilon(0.1));
+        CHECK(drawn.height() == doctest::Approx(22).epsilon(0.1));
     }
 }

@@ -12,9 +12,10 @@
 
 namespace {
 
-/// How near a click must come to a tab or an outline, and the radius of a tab's marker, so that the marker shows
-/// where a click takes the tab off.
+/// How near a click must come to a tab or an outline.
 constexpr double PickPixels = 20.0;
+/// A tab's marker is 20 pixels across on screen at every zoom.
+constexpr double MarkerRadiusPixels = 10.0;
 
 /// What a click would do to one element: its new geometry, and how near the click the change lies.
 struct Change {
@@ -163,7 +164,7 @@ private:
         m_markers.clear();
         for (const DocElementExPtr& element : std::as_const(m_elements)) {
             for (const GeometryTab& tab : element->geometry()->tabs())
-                m_markers.push_back(view()->addTempMarker(toQPointF(tab.pos), PickPixels, Qt::red));
+                m_markers.push_back(view()->addTempMarker(toQPointF(tab.pos), MarkerRadiusPixels, Qt::red));
         }
     }
 
