@@ -111,6 +111,8 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
          {20, 10}},
         {"<pattern id='dots' width='90' height='90'><rect width='90' height='90'/></pattern>", {10, 10}},
         {"<symbol id='unused'><rect width='90' height='90'/></symbol>", {10, 10}},
+        {"<defs><rect id='big' width='90' height='90'/></defs><use href='#big' style='display:none'/>", {10, 10}},
+        {"<defs><rect id='big' width='90' height='90'/></defs><use href='#big' visibility='hidden'/>", {10, 10}},
         {"<rect fill='none' stroke='none' width='40' height='40'/>", {40, 40}},
     };
     for (const auto& [body, size] : cases) {
@@ -197,6 +199,10 @@ TEST_CASE("a thumbnail is a centred black outline, or null when there is nothing
     CHECK(image.pixelColor(125, 125).alpha() == 0);
 
     CHECK_FALSE(rasterizeSvgFile(TEST_DATA_DIR "/drawing.svg", 250, 1, 16).isNull());
+    const QTemporaryDir folder;
+    const QString used = folder.filePath("used.svg");
+    makeFile(used, "\xEF\xBB\xBF" + page("<defs><circle id='c' r='5'/></defs><use href='#c' x='50'/>").toUtf8());
+    CHECK_FALSE(rasterizeSvgFile(used, 250, 1, 16).isNull());
     CHECK(rasterizeSvgText(page("<circle cx='0.1' cy='0.1' r='0.01'/>"), 250, 1, 16).isNull());
     CHECK(rasterizeSvgFile("no/such.svg", 250, 1, 16).isNull());
 }
