@@ -2,6 +2,10 @@
 
 #include <QString>
 
+/// The largest stock that the job setup takes, in millimetres.
+inline constexpr double LargestStockSide = 5000.0;
+inline constexpr double LargestThickness = 500.0;
+
 /// The values of a job in one piece, as files and the job setup pass them. Lengths are millimetres.
 /// The members are named like the keys under which files store them; the tolerance and the tab sizes are not stored.
 struct DocumentValues {

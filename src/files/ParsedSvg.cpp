@@ -4,6 +4,8 @@
 
 #include "files/ParsedSvg.h"
 
+#include "files/VisibleSvg.h"
+
 #include <QRegularExpression>
 #include <nanosvgrast.h>
 
@@ -37,11 +39,16 @@ void keepProportions(QByteArray& text)
 
 } // namespace
 
-ParsedSvg parseSvg(QByteArray text, const char* units)
+ParsedSvg parseSvg(const QByteArray& text, const char* units)
 {
-    keepProportions(text);
+    std::optional<QByteArray> visible = visibleSvg(text);
+    if (!visible) {
+        reportUnreadableSvg();
+        return {nullptr, nsvgDelete};
+    }
+    keepProportions(*visible);
     // The parser writes into its input.
-    ParsedSvg image(nsvgParse(text.data(), units, DotsPerInch), nsvgDelete);
+    ParsedSvg image(nsvgParse(visible->data(), units, DotsPerInch), nsvgDelete);
     if (!image)
         reportUnreadableSvg();
     return image;

@@ -42,7 +42,8 @@ void restyleAsOutlines(NSVGimage& image, double strokeWidth)
         paint.color = OpaqueBlack;
     };
     for (NSVGshape* shape = image.shapes; shape; shape = shape->next) {
-        setPaint(shape->stroke, NSVG_PAINT_COLOR);
+        // The rasteriser draws hidden shapes as well.
+        setPaint(shape->stroke, isVisible(*shape) ? NSVG_PAINT_COLOR : NSVG_PAINT_NONE);
         setPaint(shape->fill, NSVG_PAINT_NONE);
         shape->strokeWidth = static_cast<float>(strokeWidth);
         // Dashes can be so short that drawing them never ends.

@@ -7,6 +7,11 @@
 #include <QRectF>
 #include <QTransform>
 
+/// The XY scales that the import takes. Below, a real mesh shrinks to a few cells of the relief; above, a few cells of
+/// the mesh's own map would cover a whole stock.
+inline constexpr double SmallestXyScale = 0.001;
+inline constexpr double LargestXyScale = 1000.0;
+
 /// The source map's extent, in samples.
 QRectF sourceRect(const StlShape& shape);
 /// From samples of the source map to millimetres in the design.

@@ -1,6 +1,7 @@
 #include "relief/StlReader.h"
 
 #include "foundation/Str.h"
+#include "geometry/ClipperPaths.h"
 #include "geometry/Trianglef.h"
 
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -43,6 +45,19 @@ Pointf pointAt(const Record& record, std::size_t index)
         return qFromLittleEndian<float>(record.data() + (3 * index + axis) * sizeof(float));
     };
     return {coordinate(0), coordinate(1), coordinate(2)};
+}
+
+/// Why the vertices of a record cannot be used as they stand; null when they can.
+const char* damageOf(const Record& record)
+{
+    for (std::size_t vertex = 1; vertex <= 3; ++vertex) {
+        const Point point = pointAt(record, vertex);
+        if (!point.IsFinite())
+            return "Error in face data: a coordinate is not a number.";
+        if (std::max({std::abs(point.x), std::abs(point.y), std::abs(point.z)}) > kr::MaxCoordinate)
+            return "Error in face data: a coordinate is out of range.";
+    }
+    return nullptr;
 }
 
 std::optional<CFace> faceOf(const Record& record)
@@ -95,8 +110,14 @@ StlReadResult readBinaryStl(const std::wstring& path, std::vector<CFace>& faces,
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!readAll(file.get(), record))
             return {"Error reading face data."};
+        // Leaving such a facet out would leave a hole where the file was damaged, without a word.
+        if (const char* damage = damageOf(record))
+            return {damage};
         if (const std::optional<CFace> face = faceOf(record))
             faces.push_back(*face);
     }
+    // A count below the facets that the file holds would import a part of the mesh. Less than a facet is padding.
+    if (readAll(file.get(), record))
+        return {"The facet count does not match the length of the file."};
     return {.message = {}, .ok = true};
 }

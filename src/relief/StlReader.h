@@ -27,5 +27,7 @@ struct StlReadResult {
 };
 
 /// Fills `faces` with the usable facets, in file order. A file must hold fewer than `facetLimit`. When it breaks off,
-/// the facets before the break stay in the list.
+/// or a vertex is no number or lies beyond the range of the geometry kernel, or a whole facet follows the counted ones,
+/// the facets before stay in the list and the result says what is wrong. Degenerate facets are left out, and normals
+/// that are no unit vector made anew.
 StlReadResult readBinaryStl(const std::wstring& path, std::vector<CFace>& faces, std::uint32_t facetLimit);

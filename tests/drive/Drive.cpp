@@ -16,6 +16,9 @@
 #include "foundation/progress.h"
 #include "geometry/ClipperPaths.h"
 #include "output/PostProcessorList.h"
+#include "relief/StlImport.h"
+#include "relief/StlPlacement.h"
+#include "relief/vlArtDoc.h"
 #include "toolpaths/ToolpathManager.h"
 
 #include <QFileInfo>
@@ -28,6 +31,7 @@ namespace {
 
 constexpr char UsageText[] = "Usage: velmora-drive gcode JOB.vld POST OUT.nc [--inch]\n"
                              "       velmora-drive convert IN.(dxf|svg|vld|png|jpg) OUT.(svg|vld)\n"
+                             "       velmora-drive convert IN.stl OUT.vld\n"
                              "       velmora-drive nest IN.vld OUT.vld SPACING";
 constexpr int PollMilliseconds = 10;
 
@@ -82,6 +86,44 @@ void load(CADDoc& document, const QString& path)
         tell({DocLoaders::SvgTextWarning});
 }
 
+/// The stock of the mesh's size, as far as the job setup takes it, and the mesh fitted to it as its import fits it.
+void importMesh(CADDoc& document, const QString& path)
+{
+    const StlFile file = readStlForImport(path, StlWithoutMeshMessage);
+    if (!file.error.isEmpty())
+        throw Failure{file.error};
+    const auto shape = std::make_shared<StlShape>();
+    kr::progress progress;
+    if (const QString error = renderStlSource(*shape, file.faces, MeshOrientation::Top, progress); !error.isEmpty())
+        throw Failure{error};
+
+    const QSizeF size = sourceRect(*shape).size() * shape->sourceSampleSize();
+    document.setDocumentSize(std::min(size.width(), LargestStockSide), std::min(size.height(), LargestStockSide),
+                             static_cast<int>(document.artDoc()->resolution()));
+    const StlShape::Placement placement =
+        fittedPlacement(*shape, QRectF(0.0, 0.0, document.width(), document.height()));
+    if (!(placement.xyScale >= SmallestXyScale && placement.xyScale <= LargestXyScale))
+        throw Failure{QString("The mesh cannot be fitted to the stock: that takes an XY scale of %1, and the import "
+                              "takes %2 to %3.")
+                          .arg(placement.xyScale)
+                          .arg(SmallestXyScale)
+                          .arg(LargestXyScale)};
+    shape->setPlacement(placement);
+    document.setThickness(std::min(shape->scaledHeight(), LargestThickness));
+    shape->rebuildRelief(*document.artDoc());
+
+    QString error;
+    QTimer wakeUp;
+    QObject::connect(&document, &CADDoc::errorReported, &wakeUp,
+                     [&](const QString&, const QString& text) { error = text; });
+    wakeUp.start(PollMilliseconds);
+    document.artDoc()->addComponent(shape, vlArtDoc::Rebuild::Now);
+    while (document.artDoc()->isCompositeBusy() && error.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!error.isEmpty())
+        throw Failure{error};
+}
+
 void waitForToolpaths(CADDoc& document)
 {
     // A relief that fails to rebuild would leave the toolpaths waiting for ever.
@@ -132,6 +174,13 @@ void convert(const QString& input, const QString& output)
         throw Failure{UsageText};
 
     CADDoc document;
+    if (suffixOf(input) == "stl") {
+        if (toSvg)
+            throw Failure{UsageText};
+        importMesh(document, input);
+        save(document, output);
+        return;
+    }
     load(document, input);
     if (toSvg) {
         if (int count = 0; !DocWriters::writeSvgFile(&document, output, DocWriters::SvgSelection::AllElements, &count))

@@ -1,12 +1,15 @@
 #include "Designs.h"
 #include "files/DocLoaders.h"
 #include "files/NativeSave.h"
+#include "support/model/Meshes.h"
+#include "support/model/Reliefs.h"
 #include "support/model/Toolpaths.h"
 #include "toolpaths/kinds/ContourToolpath.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QProcess>
+#include <QtEndian>
 
 #include <sys/resource.h>
 
@@ -67,6 +70,48 @@ TEST_CASE_FIXTURE(SavedDesign, "the driver traces a picture and nests the vector
     CHECK(saved().width() == doctest::Approx(85).epsilon(0.02));
     CHECK(saved().left() == doctest::Approx(5).epsilon(0.05));
     CHECK(Drive({"nest", path, path, "wide"}).run() == 1);
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "the driver imports a mesh onto a stock of its size, and refuses one that is damaged")
+{
+    using namespace meshes;
+    // x / 80 + y / 30 + z / 6 <= 1
+    const QByteArray whole = stlBytes(wedge(80, 30, 6));
+    REQUIRE(Drive({"convert", saved(folder.filePath("wedge.stl"), whole), path}).run() == 0);
+    REQUIRE(DocLoaders::openFile(&doc, path));
+    REQUIRE(reliefs::waitForComposite(*doc.artDoc()));
+    CHECK(doc.width() == doctest::Approx(80).epsilon(0.001));
+    CHECK(doc.height() == doctest::Approx(30).epsilon(0.001));
+    CHECK(doc.thickness() == doctest::Approx(6).epsilon(0.001));
+    REQUIRE(doc.artDoc()->componentCount() == 1);
+    const auto* mesh = dynamic_cast<const StlShape*>(doc.artDoc()->component(0).get());
+    REQUIRE(mesh);
+    CHECK(mesh->placement().xyScale == doctest::Approx(1).epsilon(0.001));
+    for (const auto& [x, y] : {std::pair(10.0, 5.0), {40.0, 10.0}, {20.0, 20.0}})
+        CHECK(doc.artDoc()->heightAt(x, y) == doctest::Approx(6 * (1 - x / 80 - y / 30)).epsilon(0.02));
+
+    const auto counting = [&](std::uint32_t count) {
+        QByteArray bytes = whole;
+        qToLittleEndian(count, bytes.data() + 80);
+        return bytes;
+    };
+    const std::pair<QByteArray, QByteArray> refusals[] = {
+        {whole.chopped(30), "Error reading face data."},
+        {counting(9), "Error reading face data."},
+        {counting(2), "The facet count does not match the length of the file."},
+        {stlBytes(wedge(80, NAN, 6)), "a coordinate is not a number"},
+        {stlBytes(wedge(80, 30, 1e20f)), "a coordinate is out of range"},
+        {stlBytes({}), "or the file is empty."},
+        {stlBytes(wedge(0.01f, 0.01f, 0.01f)), "cannot be fitted to the stock"},
+    };
+    for (const auto& [bytes, message] : refusals) {
+        CAPTURE(message);
+        const QString output = folder.filePath("refused.vld");
+        Drive drive({"convert", saved(folder.filePath("damaged.stl"), bytes), output});
+        CHECK(drive.run() == 1);
+        CHECK(drive.readAllStandardError().contains(message));
+        CHECK_FALSE(QFileInfo::exists(output));
+    }
 }
 
 TEST_CASE_FIXTURE(SavedDesign, "a process that is killed while it saves leaves a whole file")

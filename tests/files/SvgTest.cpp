@@ -101,6 +101,75 @@ TEST_CASE("inserted paths stand on the x axis, closed where they end at their st
     }
 }
 
+TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
+{
+    const std::pair<const char*, QSizeF> cases[] = {
+        {"<rect display='none' width='90' height='90'/>", {10, 10}},
+        {"<g style='fill:red;display:none'><rect width='90' height='90'/></g>", {10, 10}},
+        {"<rect style='visibility:hidden' width='90' height='90'/>", {10, 10}},
+        {"<g visibility='hidden'><rect width='90' height='90'/><rect visibility='visible' width='20' height='5'/></g>",
+         {20, 10}},
+        {"<pattern id='dots' width='90' height='90'><rect width='90' height='90'/></pattern>", {10, 10}},
+        {"<symbol id='unused'><rect width='90' height='90'/></symbol>", {10, 10}},
+        {"<defs><rect id='big' width='90' height='90'/></defs><use href='#big' style='display:none'/>", {10, 10}},
+        {"<defs><rect id='big' width='90' height='90'/></defs><use href='#big' visibility='hidden'/>", {10, 10}},
+        {"<rect fill='none' stroke='none' width='40' height='40'/>", {40, 40}},
+    };
+    for (const auto& [body, size] : cases) {
+        CAPTURE(std::string(body));
+        CADDoc doc;
+        REQUIRE(DocLoaders::insertSvgString(&doc, page(QString("<rect width='10' height='10'/>") + body)));
+        CHECK(doc.selectionBoundingRect().size() == size);
+    }
+}
+
+TEST_CASE("a drawing made of uses imports as the same drawing written out by hand")
+{
+    const QString used = page("<defs><path id='arrow' d='M0 0 L10 0 L10 5 Z'/></defs>"
+                              "<g id='pair'><use href='#arrow' x='20' y='10'/>"
+                              "<use xlink:href='#arrow' transform='rotate(90)' x='5'/></g>"
+                              "<use href='#pair' transform='translate(0 40)' style='fill:blue'/>"
+                              "<symbol id='box' viewBox='0 0 10 5'><rect width='10' height='5'/></symbol>"
+                              "<use href='#box' x='60' y='60' width='20' height='20'/>");
+    const QString byHand = page("<path d='M20 10 L30 10 L30 15 Z'/><path d='M0 5 L0 15 L-5 15 Z'/>"
+                                "<path d='M20 50 L30 50 L30 55 Z'/><path d='M0 45 L0 55 L-5 55 Z'/>"
+                                "<rect x='60' y='65' width='20' height='10'/>");
+    CADDoc fromUses;
+    CADDoc fromHand;
+    REQUIRE(DocLoaders::insertSvgString(&fromUses, used));
+    REQUIRE(DocLoaders::insertSvgString(&fromHand, byHand));
+    CHECK(fromUses.elements().size() == 5);
+    CHECK(distanceBetween(outlinesOf(fromUses.elements()), outlinesOf(fromHand.elements())) < 1e-4);
+}
+
+TEST_CASE("uses that refer to themselves are left out, and uses that multiply each other are refused")
+{
+    CADDoc doc;
+    const QString cycles = "<g id='outer'><rect width='10' height='10'/><use href='#outer' x='50'/></g>"
+                           "<use id='self' href='#self'/><use id='a' href='#b'/><use id='b' href='#a'/>";
+    REQUIRE(DocLoaders::insertSvgString(&doc, page(cycles)));
+    CHECK(doc.elements().size() == 1);
+
+    // Each level places the one below ten times: ten to the tenth rectangles.
+    QString bomb = "<rect id='l0' width='1' height='1'/>";
+    for (int level = 1; level <= 10; ++level) {
+        bomb += QString("<g id='l%1'>").arg(level);
+        for (int copy = 0; copy < 10; ++copy)
+            bomb += QString("<use href='#l%1' x='%2'/>").arg(level - 1).arg(copy);
+        bomb += "</g>";
+    }
+    CHECK_FALSE(DocLoaders::insertSvgString(&doc, page("<defs>" + bomb + "</defs><use href='#l10'/>")));
+    QString chain = "<rect id='u0' width='1' height='1'/>";
+    for (int depth = 1; depth <= 40; ++depth)
+        chain += QString("<use id='u%1' href='#u%2'/>").arg(depth).arg(depth - 1);
+    CHECK_FALSE(DocLoaders::insertSvgString(&doc, page(chain)));
+    CHECK(doc.elements().size() == 1);
+
+    // What is no well-formed XML still goes to the parser, which reads what it can.
+    REQUIRE(DocLoaders::insertSvgString(&doc, page("<rect width='10' height='10'><use href='#x'/>")));
+    CHECK(doc.elements().size() == 2);
+}
+
 TEST_CASE_FIXTURE(SavedDesign, "pictures are offered for tracing, and text earns a warning")
 {
     CHECK(DocLoaders::insertSvgString(&doc, page("<circle r='5'/><TEXT>a</TEXT>")).followUp == FollowUp::WarnSvgText);
@@ -119,7 +188,9 @@ TEST_CASE_FIXTURE(SavedDesign, "pictures are offered for tracing, and text earns
 TEST_CASE("a thumbnail is a centred black outline, or null when there is nothing to draw")
 {
     const QImage image = rasterizeSvgText(
-        "<svg width='200' height='200'><rect x='20' y='30' width='100' height='50' fill='red'/></svg>", 250, 2, 16);
+        "<svg width='200' height='200'><rect x='20' y='30' width='100' height='50' fill='red'/>"
+        "<path display='none' d='M20 55 H120'/><rect visibility='hidden' width='900' height='900'/></svg>",
+        250, 2, 16);
     REQUIRE(image.size() == QSize(250, 250));
     for (const QPoint onOutline : {QPoint(8, 125), QPoint(242, 125), QPoint(125, 67), QPoint(125, 184)}) {
         CHECK(image.pixelColor(onOutline).alpha() > 128);
@@ -128,6 +199,10 @@ TEST_CASE("a thumbnail is a centred black outline, or null when there is nothing
     CHECK(image.pixelColor(125, 125).alpha() == 0);
 
     CHECK_FALSE(rasterizeSvgFile(TEST_DATA_DIR "/drawing.svg", 250, 1, 16).isNull());
+    const QTemporaryDir folder;
+    const QString used = folder.filePath("used.svg");
+    makeFile(used, "\xEF\xBB\xBF" + page("<defs><circle id='c' r='5'/></defs><use href='#c' x='50'/>").toUtf8());
+    CHECK_FALSE(rasterizeSvgFile(used, 250, 1, 16).isNull());
     CHECK(rasterizeSvgText(page("<circle cx='0.1' cy='0.1' r='0.01'/>"), 250, 1, 16).isNull());
     CHECK(rasterizeSvgFile("no/such.svg", 250, 1, 16).isNull());
 }

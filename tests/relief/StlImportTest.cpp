@@ -5,6 +5,7 @@
 #include <doctest/doctest.h>
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 #include <functional>
@@ -36,8 +37,8 @@ double heightAt(const StlGenerator& image, double x, double y)
 TEST_CASE("the STL reader keeps sound facets with unit normals, and ignores what follows the last")
 {
     const Pointf o, x(2, 0, 0), y(0, 2, 0);
-    const Mesh stored{{o, x, y, {0, 0, -7}},   {o, x, x, {}}, {o, x, {5, 0, 0}, {}}, {o, x, {0, INFINITY, 0}, {}},
-                      {o, x, {0, 1, NAN}, {}}, {o, x, y, {}}, {o, x, y, {NAN, 0, 0}}};
+    const Mesh stored{
+        {o, x, y, {0, 0, -7}}, {o, x, x, {}}, {o, x, {5, 0, 0}, {}}, {o, x, y, {}}, {o, x, y, {NAN, 0, 0}}};
     Mesh faces(1);
     const StlReadResult result = readBytes(stlBytes(stored) + "padding", faces);
 
@@ -63,9 +64,25 @@ TEST_CASE("the STL reader says why it refuses a file")
     CHECK(tooMany.message == "Too many faces in file.");
     CHECK_FALSE(tooMany.notBinary);
 
-    const StlReadResult truncated = readBytes(whole.chopped(1), faces);
-    CHECK(truncated.message == "Error reading face data.");
-    CHECK_FALSE(truncated.ok);
+    const auto counting = [&](std::uint32_t count) {
+        QByteArray bytes = whole;
+        qToLittleEndian(count, bytes.data() + 80);
+        return bytes;
+    };
+    const std::pair<QByteArray, std::string> damaged[] = {
+        {whole.chopped(1), "Error reading face data."},
+        {counting(5), "Error reading face data."},
+        {counting(3), "The facet count does not match the length of the file."},
+        {stlBytes(wedge(3, NAN, 1)), "Error in face data: a coordinate is not a number."},
+        {stlBytes(wedge(3, 2, -INFINITY)), "Error in face data: a coordinate is not a number."},
+        {stlBytes(wedge(3, 2, 1e30f)), "Error in face data: a coordinate is out of range."},
+    };
+    for (const auto& [bytes, message] : damaged) {
+        CAPTURE(message);
+        const StlReadResult result = readBytes(bytes, faces);
+        CHECK(result.message == message);
+        CHECK_FALSE(result.ok);
+    }
 }
 
 TEST_CASE("a wedge matches its planes from all six sides")

@@ -13,7 +13,8 @@ TEST_CASE("a file that holds no whole mesh is refused with a message")
     const std::pair<QByteArray, QString> refusals[] = {
         {stlBytes(wedge(3, 2, 1)).chopped(20), "Error reading face data."},
         {textStl(), notStl},
-        {stlBytes(wedge(INFINITY, NAN, 1)), notStl},
+        {stlBytes(wedge(INFINITY, NAN, 1)), "Error in face data: a coordinate is not a number."},
+        {stlBytes(wedge(3, 2, 1)).append(50, 0), "The facet count does not match the length of the file."},
         {stlBytes({{{0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {}}}), "The model covers no area when it is seen from this side."},
     };
     for (const auto& [bytes, message] : refusals) {

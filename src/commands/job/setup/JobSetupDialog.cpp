@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr DimensionRange SideRange{1.0, 5000.0, 0.1, 200.0};
-constexpr DimensionRange ThicknessRange{0.1, 500.0, 0.005, 20.0};
+constexpr DimensionRange SideRange{1.0, LargestStockSide, 0.1, 200.0};
+constexpr DimensionRange ThicknessRange{0.1, LargestThickness, 0.005, 20.0};
 constexpr DimensionRange RetractRange{0.25, 50.0, 0.01, 20.0};
 
 enum UnitsItem { InchItem, MillimetreItem };

@@ -7,18 +7,18 @@
 #include "commands/model/frames/DragRect.h"
 #include "commands/model/panes/ModelImport3dPane.h"
 #include "forms/MessageBoxes.h"
+#include "relief/StlImport.h"
 #include "relief/StlPlacement.h"
 
 #include <QFileDialog>
 
 namespace {
 
-constexpr std::uint32_t FacetLimit = 20'000'000;
 constexpr double GreatestHeight = 1000.0;
 
 class CmdModelImportSTL : public MeshCommand {
 public:
-    CmdModelImportSTL() : MeshCommand(tr("The selected file is not a binary STL file, or the file is empty.")) {}
+    CmdModelImportSTL() : MeshCommand(tr(StlWithoutMeshMessage)) {}
     std::vector<std::string> commandNames() const override { return {"ImportStl"}; }
 };
 
@@ -62,23 +62,24 @@ Result MeshCommand::openStlFile()
     if (path.isEmpty())
         return Result::error(m_noFacetsMessage);
 
-    StlReadResult read;
-    runInBackground([&] { read = readBinaryStl(path.toStdWString(), m_faces, FacetLimit); }, tr("Reading STL File"));
-    if (!read.ok)
-        return Result::error(read.notBinary ? m_noFacetsMessage : QString::fromStdString(read.message));
-    app->setLastImageFolder(path);
-    return m_faces.empty() ? Result::error(m_noFacetsMessage) : Result::done();
+    StlFile file;
+    runInBackground([&] { file = readStlForImport(path, m_noFacetsMessage); }, tr("Reading STL File"));
+    if (file.wasRead)
+        app->setLastImageFolder(path);
+    if (!file.error.isEmpty())
+        return Result::error(file.error);
+    m_faces = std::move(file.faces);
+    return Result::done();
 }
 
 Result MeshCommand::renderImage(StlShape& target, MeshOrientation orientation)
 {
-    StlGenerator image;
-    const auto render = [&](const auto& progress) { image = buildStlRelief(m_faces, orientation, *progress); };
+    QString error;
+    const auto render = [&](const auto& progress) { error = renderStlSource(target, m_faces, orientation, *progress); };
     if (runWithProgress(render, tr("Rendering 3D Model")))
         return Result::cancelled();
-    if (!image.relief)
-        return Result::error(tr("The model covers no area when it is seen from this side."));
-    target.setSourceRelief(image.relief, image.sampleSize);
+    if (!error.isEmpty())
+        return Result::error(error);
     m_orientation = orientation;
     return Result::done();
 }

@@ -3,6 +3,7 @@
 #include "forms/FieldGrid.h"
 #include "forms/HelpDialog.h"
 #include "forms/Widgets.h"
+#include "relief/StlPlacement.h"
 #include "relief/StlShape.h"
 
 #include <QComboBox>
@@ -23,8 +24,8 @@ ModelImport3dPane::ModelImport3dPane(VelmoraWindow* window, const StlShape& shap
     connect(m_orientation, &QComboBox::currentIndexChanged, this, &ComponentPane::doApply);
 
     m_angle = ValueField::number(watch(m_grid->addNumber(tr("Angle"), "angle", doc())), tr("Angle"), -360, 360, 1);
-    m_xyScale =
-        ValueField::number(watch(m_grid->addNumber(tr("XY Scale"), "xyScale", doc())), tr("xyScale"), 0.001, 1000, 3);
+    m_xyScale = ValueField::number(watch(m_grid->addNumber(tr("XY Scale"), "xyScale", doc())), tr("xyScale"),
+                                   SmallestXyScale, LargestXyScale, 3);
     connect(addScaleButton(tr("Scale to Selection"), "scaleButton"), &QPushButton::clicked, this,
             &ModelImport3dPane::fitToSelection);
     m_zScale = ValueField::number(watch(m_grid->addNumber(tr("Z Scale"), "zScale", doc())), tr("Z Scale"),

@@ -1,0 +1,340 @@
+#include "files/VisibleSvg.h"
+
+#include <QHash>
+#include <QList>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+/// Uses within what a use places, and so on. No drawing nests them this deep; one that does is refused rather than
+/// imported with parts missing.
+constexpr int MaxUseDepth = 32;
+/// Elements that uses may place in all. Far more than any real drawing repeats, and reached by a file of uses of uses
+/// of uses long before the copies could exhaust memory or keep the parser busy for minutes.
+constexpr qsizetype MaxPlacedElements = 200'000;
+/// What the copies may add to the text, for the same reason: a few uses of one very long path.
+constexpr qsizetype MaxPlacedBytes = qsizetype{64} << 20;
+
+/// The words that show that a drawing needs rewriting. Most need none, and reach the parser as they came.
+const QStringList Triggers = {"<use", "visibility", "<pattern", "<symbol", "<marker", "<clipPath", "<mask"};
+/// Their content is drawn only where something refers to it.
+const QSet<QString> NeverDrawn = {"pattern", "symbol", "marker", "clipPath", "mask"};
+const QSet<QString> Shapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+/// What a use says of its own placement, rather than of the style of what it places.
+const QSet<QString> UsePlacement = {"id", "x", "y", "width", "height", "href", "xlink:href", "transform"};
+/// The same for a symbol, whose place the use decides.
+const QSet<QString> ViewportPlacement = {"id", "x", "y", "width", "height", "viewBox", "preserveAspectRatio"};
+
+using Attributes = QList<std::pair<QString, QString>>;
+
+struct Element {
+    QString name;
+    Attributes attributes;
+    std::vector<int> children;
+
+    /// Empty when absent.
+    QString attribute(QStringView key) const
+    {
+        const auto found = std::ranges::find(attributes, key, &std::pair<QString, QString>::first);
+        return found == attributes.end() ? QString() : found->second;
+    }
+
+    /// From the style attribute when it names the property, for it wins over the attribute of the same name.
+    QString property(QStringView key) const
+    {
+        QString value = attribute(key);
+        for (const QString& declaration : attribute(u"style").split(';')) {
+            const qsizetype colon = declaration.indexOf(':');
+            if (colon > 0 && QStringView(declaration).first(colon).trimmed() == key)
+                value = declaration.mid(colon + 1).trimmed();
+        }
+        return value;
+    }
+};
+
+struct Drawing {
+    /// The root comes first.
+    std::vector<Element> elements;
+    /// The first element that has the id, as a viewer finds it.
+    QHash<QString, int> byId;
+};
+
+std::optional<Drawing> treeOf(const QByteArray& text)
+{
+    // Decoded already: an encoding that the declaration names does not apply any more.
+    QXmlStreamReader reader(QString::fromUtf8(text));
+    // Names stay as they are written, for the parser compares them so.
+    reader.setNamespaceProcessing(false);
+    Drawing drawing;
+    std::vector<int> open;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const int index = static_cast<int>(drawing.elements.size());
+            Element element{reader.qualifiedName().toString(), {}, {}};
+            for (const QXmlStreamAttribute& each : reader.attributes())
+                element.attributes.append({each.qualifiedName().toString(), each.value().toString()});
+            if (const QString id = element.attribute(u"id"); !id.isEmpty() && !drawing.byId.contains(id))
+                drawing.byId.insert(id, index);
+            if (!open.empty())
+                drawing.elements[open.back()].children.push_back(index);
+            drawing.elements.push_back(std::move(element));
+            open.push_back(index);
+        } else if (token == QXmlStreamReader::EndElement) {
+            open.pop_back();
+        }
+    }
+    if (reader.hasError() || drawing.elements.empty())
+        return std::nullopt;
+    return drawing;
+}
+
+/// In user units, at 96 dots to the inch. Percentages are of `whole`; what cannot be read is `absent`.
+double lengthOf(QStringView text, double whole, double absent = 0.0)
+{
+    const std::pair<QStringView, double> units[] = {{u"px", 1.0},         {u"mm", 96.0 / 25.4}, {u"cm", 96.0 / 2.54},
+                                                    {u"in", 96.0},        {u"pt", 96.0 / 72.0}, {u"pc", 16.0},
+                                                    {u"%", whole / 100.0}};
+    text = text.trimmed();
+    double factor = 1.0;
+    for (const auto& [unit, perUnit] : units) {
+        if (text.endsWith(unit)) {
+            text.chop(unit.size());
+            factor = perUnit;
+            break;
+        }
+    }
+    bool isNumber = false;
+    const double length = text.toDouble(&isNumber) * factor;
+    return isNumber && std::isfinite(length) ? length : absent;
+}
+
+std::optional<QRectF> viewBoxOf(const Element& element)
+{
+    static const QRegularExpression separators("[\\s,]+");
+    const QStringList numbers = element.attribute(u"viewBox").split(separators, Qt::SkipEmptyParts);
+    if (numbers.size() != 4)
+        return std::nullopt;
+    double box[4];
+    for (int i = 0; i < 4; ++i) {
+        bool isNumber = false;
+        box[i] = numbers[i].toDouble(&isNumber);
+        if (!isNumber || !std::isfinite(box[i]))
+            return std::nullopt;
+    }
+    if (!(box[2] > 0.0 && box[3] > 0.0))
+        return std::nullopt;
+    return QRectF(box[0], box[1], box[2], box[3]);
+}
+
+/// What percentages of the drawing's own lengths are of.
+QSizeF viewportOf(const Element& root)
+{
+    if (const std::optional<QRectF> box = viewBoxOf(root))
+        return box->size();
+    return {lengthOf(root.attribute(u"width"), 0.0), lengthOf(root.attribute(u"height"), 0.0)};
+}
+
+QByteArray number(double value)
+{
+    return QByteArray::number(value, 'g', 17);
+}
+
+/// Fits the view box into the viewport as `preserveAspectRatio` says: centred and whole unless told otherwise.
+QByteArray fitTransform(const QRectF& box, const QSizeF& viewport, const QString& aspect)
+{
+    double sx = viewport.width() / box.width();
+    double sy = viewport.height() / box.height();
+    double alignX = 0.5;
+    double alignY = 0.5;
+    if (!aspect.contains("none")) {
+        sx = sy = aspect.contains("slice") ? std::max(sx, sy) : std::min(sx, sy);
+        alignX = aspect.contains("xMin") ? 0.0 : aspect.contains("xMax") ? 1.0 : 0.5;
+        alignY = aspect.contains("YMin") ? 0.0 : aspect.contains("YMax") ? 1.0 : 0.5;
+    }
+    const double tx = alignX * (viewport.width() - box.width() * sx) - box.x() * sx;
+    const double ty = alignY * (viewport.height() - box.height() * sy) - box.y() * sy;
+    return "matrix(" + number(sx) + " 0 0 " + number(sy) + " " + number(tx) + " " + number(ty) + ")";
+}
+
+bool isHidden(const Element& element, bool inherited)
+{
+    const QString visibility = element.property(u"visibility");
+    if (visibility == u"hidden" || visibility == u"collapse")
+        return true;
+    return visibility == u"visible" ? false : inherited;
+}
+
+QByteArray escaped(const QString& value)
+{
+    return value.toUtf8().replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+}
+
+/// Writes the drawing without recursion, so that neither deep nesting nor long chains of uses can exhaust the stack.
+class Writer {
+public:
+    explicit Writer(const Drawing& drawing)
+        : m_drawing(drawing), m_viewport(viewportOf(drawing.elements.front())), m_open(drawing.elements.size(), 0)
+    {
+    }
+
+    std::optional<QByteArray> write()
+    {
+        const Element& root = m_drawing.elements.front();
+        openTag(root.name, root.attributes, false);
+        push({.element = 0, .hidden = isHidden(root, false), .closing = closingTag(root.name)});
+        while (!m_frames.empty()) {
+            Frame& top = m_frames.back();
+            const std::vector<int>& children = m_drawing.elements[top.element].children;
+            if (top.placed >= 0 && top.next == 0) {
+                ++top.next;
+                visit(top.placed, Frame(top));
+            } else if (top.placed < 0 && top.next < children.size()) {
+                visit(children[top.next++], Frame(top));
+            } else {
+                m_output += top.closing;
+                --m_open[top.element];
+                m_frames.pop_back();
+            }
+            if (m_refused)
+                return std::nullopt;
+        }
+        return m_output;
+    }
+
+private:
+    struct Frame {
+        int element;
+        /// Set for the group that stands for a use: its one child is what the use refers to.
+        int placed = -1;
+        std::size_t next = 0;
+        bool hidden = false;
+        /// How many uses placed this.
+        int useDepth = 0;
+        /// Uses here place nothing: only what refers to the definitions draws them.
+        bool inDefinitions = false;
+        QByteArray closing;
+    };
+
+    void visit(int index, const Frame& parent)
+    {
+        const Element& element = m_drawing.elements[index];
+        const bool hidden = isHidden(element, parent.hidden);
+        if (parent.placed >= 0 && (element.name == u"symbol" || element.name == u"svg"))
+            placeViewport(index, parent, hidden);
+        else if (element.name == u"use" && !parent.inDefinitions)
+            place(index, parent, hidden);
+        else if (!NeverDrawn.contains(element.name) && element.name != u"use" &&
+                 !(hidden && Shapes.contains(element.name))) {
+            openTag(element.name, element.attributes, parent.useDepth > 0);
+            push({.element = index,
+                  .hidden = hidden,
+                  .useDepth = parent.useDepth,
+                  .inDefinitions = parent.inDefinitions || element.name == u"defs",
+                  .closing = closingTag(element.name)});
+        }
+    }
+
+    /// A group at the use's place, with its style, around what it refers to. An element that is being written
+    /// already, the use's own ancestors among them, would contain itself, and is left out as a viewer leaves it out.
+    void place(int index, const Frame& parent, bool hidden)
+    {
+        const Element& use = m_drawing.elements[index];
+        QString reference = use.attribute(u"href");
+        if (reference.isEmpty())
+            reference = use.attribute(u"xlink:href");
+        const int target = reference.startsWith('#') ? m_drawing.byId.value(reference.mid(1), -1) : -1;
+        if (target < 0 || m_open[target] > 0)
+            return;
+        if (parent.useDepth == MaxUseDepth) {
+            m_refused = true;
+            return;
+        }
+
+        Attributes attributes;
+        for (const auto& attribute : use.attributes) {
+            if (!UsePlacement.contains(attribute.first))
+                attributes.append(attribute);
+        }
+        const QString offset =
+            QString::fromLatin1("translate(" + number(lengthOf(use.attribute(u"x"), m_viewport.width())) + " " +
+                                number(lengthOf(use.attribute(u"y"), m_viewport.height())) + ")");
+        attributes.append({"transform", use.attribute(u"transform") + " " + offset});
+        openTag("g", attributes, true);
+        push(
+            {.element = index, .placed = target, .hidden = hidden, .useDepth = parent.useDepth + 1, .closing = "</g>"});
+    }
+
+    /// A symbol's content, its view box fitted to the size that the use gives it.
+    void placeViewport(int index, const Frame& parent, bool hidden)
+    {
+        const Element& use = m_drawing.elements[parent.element];
+        const Element& viewport = m_drawing.elements[index];
+        Attributes attributes;
+        for (const auto& attribute : viewport.attributes) {
+            if (!ViewportPlacement.contains(attribute.first))
+                attributes.append(attribute);
+        }
+        if (const std::optional<QRectF> box = viewBoxOf(viewport)) {
+            const auto side = [&](QStringView name, double whole) {
+                const QString own = use.attribute(name);
+                return lengthOf(own.isEmpty() ? viewport.attribute(name) : own, whole, whole);
+            };
+            const QSizeF size(side(u"width", m_viewport.width()), side(u"height", m_viewport.height()));
+            if (size.width() > 0.0 && size.height() > 0.0)
+                attributes.append({"transform", fitTransform(*box, size, viewport.attribute(u"preserveAspectRatio"))});
+        }
+        openTag("g", attributes, true);
+        push({.element = index, .hidden = hidden, .useDepth = parent.useDepth, .closing = "</g>"});
+    }
+
+    void push(Frame frame)
+    {
+        ++m_open[frame.element];
+        m_frames.push_back(std::move(frame));
+    }
+
+    void openTag(const QString& name, const Attributes& attributes, bool placed)
+    {
+        const qsizetype start = m_output.size();
+        m_output += '<' + name.toUtf8();
+        for (const auto& [key, value] : attributes)
+            m_output += ' ' + key.toUtf8() + "=\"" + escaped(value) + '"';
+        m_output += '>';
+        if (placed) {
+            m_placedBytes += m_output.size() - start;
+            m_refused = m_refused || ++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes;
+        }
+    }
+
+    static QByteArray closingTag(const QString& name) { return "</" + name.toUtf8() + '>'; }
+
+    const Drawing& m_drawing;
+    const QSizeF m_viewport;
+    /// How often each element is being written at the moment.
+    std::vector<int> m_open;
+    std::vector<Frame> m_frames;
+    QByteArray m_output;
+    qsizetype m_placedElements = 0;
+    qsizetype m_placedBytes = 0;
+    bool m_refused = false;
+};
+
+} // namespace
+
+std::optional<QByteArray> visibleSvg(const QByteArray& text)
+{
+    if (std::ranges::none_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); }))
+        return text;
+    const std::optional<Drawing> drawing = treeOf(text);
+    if (!drawing)
+        return text;
+    return Writer(*drawing).write();
+}

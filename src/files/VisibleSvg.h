@@ -1,0 +1,14 @@
+#pragma once
+
+// An SVG drawing rewritten so that NanoSVG, which knows no <use> and draws whatever stands outside <defs>, reads the
+// shapes that a viewer shows.
+
+#include <QByteArray>
+
+#include <optional>
+
+/// `text` with every <use> replaced by a group that holds a copy of what it refers to, and without what a viewer
+/// never draws: shapes whose visibility is hidden, and the content of patterns, symbols, markers, clip paths and masks
+/// where it stands. Text that is no well-formed XML comes back as it is, for the parser to make of it what it can.
+/// Null when the uses would place more than a drawing can hold: a file whose uses multiply each other.
+std::optional<QByteArray> visibleSvg(const QByteArray& text);
