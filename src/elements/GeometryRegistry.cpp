@@ -1,10 +1,12 @@
 #include "elements/CircleGeometry.h"
+#include "elements/CoordinateRange.h"
 #include "elements/LineGeometry.h"
 #include "elements/PathGeometry.h"
 #include "elements/RectangleGeometry.h"
 #include "elements/RegularPolygonGeometry.h"
 #include "elements/TextGeometry.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -27,5 +29,14 @@ ElementGeometryPtr geometryFromJson(const QJsonObject& json)
 ElementGeometryPtr geometryFromJson(const QString& typeName, const QJsonObject& json)
 {
     const auto reader = readers.find(typeName.toStdString());
-    return reader == readers.end() ? nullptr : reader->second(json);
+    // Checked before the outline is made, since making one from such numbers can take without end.
+    if (reader == readers.end() || !isWithinCoordinateRange(json))
+        return nullptr;
+    ElementGeometryPtr geometry = reader->second(json);
+    if (!geometry)
+        return nullptr;
+    const std::vector<path> outlines = geometry->paths();
+    const bool inRange =
+        std::ranges::all_of(outlines, [](const path& outline) { return isWithinCoordinateRange(outline); });
+    return inRange ? geometry : nullptr;
 }
