@@ -1,6 +1,7 @@
 #include "elements/CoordinateRange.h"
 
 #include "cad2d/path.h"
+#include "elements/ElementGeometry.h"
 #include "geometry/ClipperPaths.h"
 
 #include <QJsonArray>
@@ -24,6 +25,12 @@ bool isWithinCoordinateRange(const path& outline)
         return isWithinCoordinateRange(node.end) && isWithinCoordinateRange(node.control1) &&
                isWithinCoordinateRange(node.control2);
     });
+}
+
+bool isWithinCoordinateRange(const ElementGeometry& geometry)
+{
+    const std::vector<path> outlines = geometry.paths();
+    return std::ranges::all_of(outlines, [](const path& outline) { return isWithinCoordinateRange(outline); });
 }
 
 bool isWithinCoordinateRange(const QJsonValue& json)

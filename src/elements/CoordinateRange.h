@@ -6,6 +6,7 @@
 
 #include "geometry/Point2d.h"
 
+class ElementGeometry;
 class QJsonObject;
 class QJsonValue;
 class path;
@@ -14,6 +15,8 @@ bool isWithinCoordinateRange(double value);
 bool isWithinCoordinateRange(const Point2d& point);
 /// Control points count as well as end points.
 bool isWithinCoordinateRange(const path& outline);
+/// Every point of every outline.
+bool isWithinCoordinateRange(const ElementGeometry& geometry);
 /// Every number anywhere inside; strings, flags and nulls are not numbers.
 bool isWithinCoordinateRange(const QJsonValue& json);
 bool isWithinCoordinateRange(const QJsonObject& json);

@@ -6,7 +6,6 @@
 #include "elements/RegularPolygonGeometry.h"
 #include "elements/TextGeometry.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -33,10 +32,5 @@ ElementGeometryPtr geometryFromJson(const QString& typeName, const QJsonObject& 
     if (reader == readers.end() || !isWithinCoordinateRange(json))
         return nullptr;
     ElementGeometryPtr geometry = reader->second(json);
-    if (!geometry)
-        return nullptr;
-    const std::vector<path> outlines = geometry->paths();
-    const bool inRange =
-        std::ranges::all_of(outlines, [](const path& outline) { return isWithinCoordinateRange(outline); });
-    return inRange ? geometry : nullptr;
+    return geometry && isWithinCoordinateRange(*geometry) ? geometry : nullptr;
 }

@@ -105,8 +105,9 @@ bool DesignWriter::writeElements(kr::progress& progress)
         kr::run_parallel(static_cast<int>(batch.size()), [&](int begin, int end) {
             for (int i = begin; i < end; ++i) {
                 const QJsonObject json = elementToJson(batch[i]);
-                // An empty text marks an element that must not be written.
-                texts[i] = isWithinCoordinateRange(json) ? jsonText(json) : std::string();
+                // An empty text marks an element that must not be written: one that would not be read back.
+                const bool inRange = isWithinCoordinateRange(json) && isWithinCoordinateRange(*batch[i]->geometry());
+                texts[i] = inRange ? jsonText(json) : std::string();
             }
         });
         if (const auto refused = std::ranges::find(texts, std::string()); refused != texts.end()) {

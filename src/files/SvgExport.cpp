@@ -36,12 +36,6 @@ QString opening(const QRectF& canvas)
         .arg(pixels(canvas.bottom()));
 }
 
-bool isWithinCoordinateRange(const ElementGeometry& geometry)
-{
-    const std::vector<path> outlines = geometry.paths();
-    return std::ranges::all_of(outlines, [](const path& outline) { return ::isWithinCoordinateRange(outline); });
-}
-
 } // namespace
 
 QString svgText(const CADDoc* document, SvgSelection selection, int* count)

@@ -1,6 +1,7 @@
 #include "Designs.h"
 #include "elements/NewElements.h"
 #include "elements/PathGeometry.h"
+#include "elements/RectangleGeometry.h"
 #include "files/DocLoaders.h"
 #include "files/NativeSave.h"
 #include "foundation/progress.h"
@@ -66,11 +67,17 @@ TEST_CASE_FIXTURE(SavedDesign, "a save refuses a number beyond the coordinate ra
 
     SUBCASE("in an element")
     {
-        const ElementList far = makeElements({PathGeometry::fromPoints({{0, 0}, {infinite, 5}})});
-        doc.addElements(far);
-        const auto result = DocWriters::saveAsV2({}, &doc, path);
-        CHECK(result.status == Status::Failed);
-        CHECK(result.message.contains(far.first()->id()));
+        // The second has every number in range, but not its outline, and would not be read back.
+        const ElementGeometryPtr geometries[] = {PathGeometry::fromPoints({{0, 0}, {infinite, 5}}),
+                                                 RectangleGeometry::create({9e8, 0}, 9e8, 10)};
+        for (const ElementGeometryPtr& geometry : geometries) {
+            const ElementList far = makeElements({geometry});
+            doc.addElements(far);
+            const auto result = DocWriters::saveAsV2({}, &doc, path);
+            CHECK(result.status == Status::Failed);
+            CHECK(result.message.contains(far.first()->id()));
+            doc.removeElements(far);
+        }
     }
     SUBCASE("in a document value")
     {
