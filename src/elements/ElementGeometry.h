@@ -104,7 +104,8 @@ private:
     GeometryTabs m_tabs;
 };
 
-/// The geometry of the kind named by the key "geometryType"; null when the kind is unknown or the object unreadable.
+/// The geometry of the kind named by the key "geometryType"; null when the kind is unknown, the object unreadable, or
+/// a number in it or in the outline it makes lies outside the coordinate range.
 ElementGeometryPtr geometryFromJson(const QJsonObject& json);
 /// The same for a type name that is stored apart from the object.
 ElementGeometryPtr geometryFromJson(const QString& typeName, const QJsonObject& json);

@@ -1,4 +1,5 @@
 #include "elements/CircleGeometry.h"
+#include "elements/CoordinateRange.h"
 #include "elements/LineGeometry.h"
 #include "elements/PathGeometry.h"
 #include "elements/RectangleGeometry.h"
@@ -27,5 +28,9 @@ ElementGeometryPtr geometryFromJson(const QJsonObject& json)
 ElementGeometryPtr geometryFromJson(const QString& typeName, const QJsonObject& json)
 {
     const auto reader = readers.find(typeName.toStdString());
-    return reader == readers.end() ? nullptr : reader->second(json);
+    // Checked before the outline is made, since making one from such numbers can take without end.
+    if (reader == readers.end() || !isWithinCoordinateRange(json))
+        return nullptr;
+    ElementGeometryPtr geometry = reader->second(json);
+    return geometry && isWithinCoordinateRange(*geometry) ? geometry : nullptr;
 }

@@ -2,6 +2,21 @@
 
 #include "cad2d/Uuid.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr int BrightestChannel = 255;
+
+bool channelFromJson(const QJsonValue& json, int& channel)
+{
+    const double value = json.toDouble();
+    channel = std::clamp(json.toInt(), 0, BrightestChannel);
+    return !json.isDouble() || (value >= 0.0 && value <= BrightestChannel);
+}
+
+} // namespace
+
 Layer::Layer() : uuid(newUuidString()) {}
 
 QJsonObject layerToJson(const Layer& layer)
@@ -16,10 +31,10 @@ bool layerFromJson(const QJsonObject& json, Layer& layer)
     layer.name = json["name"].toString();
     layer.visible = json["visible"].toBool(true);
     layer.locked = json["locked"].toBool(false);
-    layer.red = json["red"].toInt();
-    layer.green = json["green"].toInt();
-    layer.blue = json["blue"].toInt();
-    return true;
+    const bool red = channelFromJson(json["red"], layer.red);
+    const bool green = channelFromJson(json["green"], layer.green);
+    const bool blue = channelFromJson(json["blue"], layer.blue);
+    return red && green && blue;
 }
 
 const std::vector<std::pair<const char*, int>>& defaultLayerColors()

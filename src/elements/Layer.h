@@ -29,7 +29,8 @@ struct Layer {
 };
 
 QJsonObject layerToJson(const Layer& layer);
-/// Overwrites every field, with defaults for what is missing. Always true.
+/// Overwrites every field, with defaults for what is missing or of another type. False when a colour is a number
+/// outside 0 to 255; the field is then the nearest valid value.
 bool layerFromJson(const QJsonObject& json, Layer& layer);
 
 /// The sixteen colours that new layers take in turn, each as its name and 0xRRGGBB.

@@ -4,7 +4,7 @@
 #include "cad2d/Uuid.h"
 #include "document/CADDoc.h"
 #include "document/DocActions.h"
-#include "files/CoordinateRange.h"
+#include "elements/CoordinateRange.h"
 #include "files/DocLoaders.h"
 
 #include <QHash>

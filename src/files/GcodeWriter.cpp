@@ -3,13 +3,13 @@
 #include "cad2d/BackgroundPool.h"
 #include "document/CADDoc.h"
 #include "files/GcodeJob.h"
+#include "files/ReplacementFile.h"
 #include "foundation/progress.h"
 #include "output/CPostBrantle.h"
 #include "output/CPostJavaScript.h"
 #include "toolpaths/ToolpathManager.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QtConcurrentRun>
 
 namespace DocWriters {
@@ -23,11 +23,10 @@ GcodeSaveResult failure(Status status, const QString& title, const QString& mess
     return {status, title, message, {}};
 }
 
-GcodeSaveResult fileFailure(const QSaveFile& file)
+GcodeSaveResult fileFailure(const QString& path, const ReplacementFile& file)
 {
     const QString message = "The G-code could not be written to %1: %2";
-    return failure(Status::FileError, "Error",
-                   message.arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    return failure(Status::FileError, "Error", message.arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 /// Returns the post's error text.
@@ -84,16 +83,15 @@ GcodeSaveResult saveGcodeToFile(const PostChooser& choosePost, const TaskWait& w
     if (!post)
         return failure(Status::NoPost, "Error", "The selected post processor could not be initialized");
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fileFailure(file);
+    ReplacementFile file(path);
+    if (!file.isGood())
+        return fileFailure(path, file);
     if (const QString error = runDefinition(wait, job, *post); !error.isEmpty())
         return failure(Status::PostError, "Post Error", error);
 
     const std::string& program = post->programText();
-    const auto size = static_cast<qint64>(program.size());
-    if (file.write(program.data(), size) != size || !file.flush() || !file.commit())
-        return fileFailure(file);
+    if (!file.write(program) || !file.commit())
+        return fileFailure(path, file);
     return {Status::Written, {}, {}, job.omissions()};
 }
 

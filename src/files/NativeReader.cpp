@@ -1,15 +1,13 @@
 #include "files/NativeReader.h"
 
 #include "document/DocActions.h"
+#include "elements/CoordinateRange.h"
 #include "files/ApplicationFile.h"
 #include "files/NativeFormat.h"
 #include "files/StoredItems.h"
 #include "foundation/BinaryFileCompressed.h"
-#include "geometry/ClipperPaths.h"
 #include "relief/vlArtDoc.h"
 #include "toolpaths/ToolpathManager.h"
-
-#include <cmath>
 
 using namespace NativeFormat;
 
@@ -36,7 +34,7 @@ bool readParam(db::ApplicationFile& file, const char* key, Value& value)
         return false;
     if constexpr (std::is_same_v<Value, QString>)
         value = QString::fromStdString(stored);
-    else if (std::abs(static_cast<double>(stored)) <= kr::MaxCoordinate)
+    else if (isWithinCoordinateRange(static_cast<double>(stored)))
         value = stored;
     else
         return false;

@@ -2,6 +2,7 @@
 
 #include "cad2d/BackgroundPool.h"
 #include "cad2d/Uuid.h"
+#include "elements/CoordinateRange.h"
 #include "files/ApplicationFile.h"
 #include "files/NativeFormat.h"
 #include "files/SaveLog.h"
@@ -47,13 +48,22 @@ std::string jsonText(const QJsonObject& json)
     return QJsonDocument(json).toJson(QJsonDocument::Indented).toStdString();
 }
 
+QString outOfRange(const QString& what)
+{
+    return QStringLiteral("%1 holds a number that is infinite or too large to be stored.").arg(what);
+}
+
 /// Puts the parts of a design into a file. A failure of the storage shows in the file's error().
+///
+/// A number outside the coordinate range is never written: the part that holds it is refused, and named by refusal().
 class DesignWriter {
 public:
     DesignWriter(const CADDoc& document, db::ApplicationFile& file) : m_document(document), m_file(file) {}
 
+    const QString& refusal() const { return m_refusal; }
+
     void writeLayers();
-    /// False when cancelled.
+    /// False when cancelled or refused.
     bool writeElements(kr::progress& progress);
     void writeToolpaths();
     void writeValues();
@@ -72,6 +82,7 @@ private:
     const CADDoc& m_document;
     db::ApplicationFile& m_file;
     QSet<QString> m_usedKeys{ModelUuid};
+    QString m_refusal;
 };
 
 void DesignWriter::writeLayers()
@@ -92,16 +103,25 @@ bool DesignWriter::writeElements(kr::progress& progress)
         // Each element's text stands alone, and making them is a large part of the save.
         std::vector<std::string> texts(batch.size());
         kr::run_parallel(static_cast<int>(batch.size()), [&](int begin, int end) {
-            for (int i = begin; i < end; ++i)
-                texts[i] = jsonText(elementToJson(batch[i]));
+            for (int i = begin; i < end; ++i) {
+                const QJsonObject json = elementToJson(batch[i]);
+                // An empty text marks an element that must not be written: one that would not be read back.
+                const bool inRange = isWithinCoordinateRange(json) && isWithinCoordinateRange(*batch[i]->geometry());
+                texts[i] = inRange ? jsonText(json) : std::string();
+            }
         });
+        if (const auto refused = std::ranges::find(texts, std::string()); refused != texts.end()) {
+            const DocElementExPtr& element = batch[refused - texts.begin()];
+            m_refusal = outOfRange(QStringLiteral("The %1 %2").arg(element->geometry()->typeName(), element->id()));
+            break;
+        }
         std::vector<db::ApplicationFile::Item> items;
         for (qsizetype i = 0; i < batch.size(); ++i)
             items.push_back(item(ElementType, batch[i]->id(), batch[i]->geometry()->typeName(), std::move(texts[i])));
         m_file.putItems(items);
     }
     m_file.commitTransaction();
-    return !progress.Killed();
+    return !progress.Killed() && m_refusal.isEmpty();
 }
 
 void DesignWriter::writeToolpaths()
@@ -110,6 +130,10 @@ void DesignWriter::writeToolpaths()
         m_file.putItem(jsonItem(GroupType, group->uuid(), {}, group->toJson()));
         for (const ToolpathPtr& toolpath : group->toolpathList()) {
             QJsonObject json = toolpath->toJson();
+            if (!isWithinCoordinateRange(json)) {
+                m_refusal = outOfRange(QStringLiteral("The toolpath \"%1\"").arg(toolpath->name()));
+                return;
+            }
             json[GroupKey] = group->uuid();
             m_file.putItem(jsonItem(ToolpathType, toolpath->uuid(), toolpath->typeId(), json));
         }
@@ -160,10 +184,14 @@ template <typename Record>
 void DesignWriter::putParams(Record record)
 {
     forEachParam(record, [this]<typename Value>(const char* key, const Value& value) {
-        if constexpr (std::is_same_v<Value, QString>)
+        if constexpr (std::is_same_v<Value, QString>) {
             m_file.putParam(key, value.toStdString());
-        else
+        } else if (!isWithinCoordinateRange(static_cast<double>(value))) {
+            if (m_refusal.isEmpty())
+                m_refusal = outOfRange(QStringLiteral("The setting \"%1\"").arg(key));
+        } else {
             m_file.putParam(key, value);
+        }
     });
 }
 
@@ -210,13 +238,15 @@ QString writeDesign(const CADDoc* document, db::ApplicationFile& file, kr::progr
     const kr::Stopwatch sinceStart;
     kr::LogInfo("VLD_SaveV2 START");
     if (!writer.writeElements(documentProgress))
-        return {};
+        return writer.refusal();
     logSaveStage("Elements", sinceStart);
     writer.writeToolpaths();
     logSaveStage("Toolpaths", sinceStart);
     writer.writeValues();
     if (!writer.writeBackground())
         return "The background image could not be stored.";
+    if (!writer.refusal().isEmpty())
+        return writer.refusal();
     documentProgress.Finish();
 
     if (!writer.writeRelief(reliefProgress))

@@ -2,26 +2,26 @@
 
 #include <QByteArrayView>
 #include <QSaveFile>
+#include <QString>
 
 /// A file that is written beside its target and takes the target's place only on commit(). Without that, whatever
 /// becomes of the process or the disk, the target stays as it was.
 class ReplacementFile {
 public:
-    explicit ReplacementFile(const QString& path) : m_file(path) { m_good = m_file.open(QIODevice::WriteOnly); }
+    explicit ReplacementFile(const QString& path);
 
     bool isGood() const { return m_good; }
-    QString errorString() const { return m_file.errorString(); }
+    /// Why the file could not be opened, written or committed, as the system told it ("No space left on device").
+    QString errorString() const { return m_error; }
 
-    /// Flushes too, because QSaveFile::commit overlooks a failure to write what is still in its buffer.
-    bool write(QByteArrayView bytes)
-    {
-        m_good = m_good && m_file.write(bytes.data(), bytes.size()) == bytes.size() && m_file.flush();
-        return m_good;
-    }
-
-    bool commit() { return m_good && m_file.commit(); }
+    bool write(QByteArrayView bytes);
+    bool commit();
 
 private:
+    /// Keeps the reason for the failure of the call that `good` reports on; true when it succeeded.
+    bool noteOutcome(bool good);
+
     QSaveFile m_file;
     bool m_good = false;
+    QString m_error;
 };

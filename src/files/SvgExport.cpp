@@ -1,6 +1,7 @@
 #include "files/SvgExport.h"
 
 #include "document/CADDoc.h"
+#include "elements/CoordinateRange.h"
 #include "files/ReplacementFile.h"
 #include "foundation/Dimension.h"
 
@@ -57,17 +58,25 @@ QString svgText(const CADDoc* document, SvgSelection selection, int* count)
     return text + "</svg>\n";
 }
 
-bool writeSvgFile(const CADDoc* document, const QString& path, SvgSelection selection, int* count)
+SvgFileResult writeSvgFile(const CADDoc* document, const QString& path, SvgSelection selection)
 {
-    int written = 0;
-    const QString text = svgText(document, selection, &written);
-    if (count)
-        *count = written;
-    if (written == 0)
-        return false;
+    int count = 0;
+    const QString text = svgText(document, selection, &count);
+    if (count == 0)
+        return {0, "Export failed, no vectors to save."};
+
+    // The canvas reaches every element, so one out of range spoils the picture even when it is not drawn.
+    const ElementList elements = document->elements();
+    const auto outOfRange = std::ranges::find_if(
+        elements, [](const DocElementExPtr& element) { return !isWithinCoordinateRange(*element->geometry()); });
+    if (outOfRange != elements.end())
+        return {count, QStringLiteral("The %1 %2 lies outside the range that a drawing can hold.")
+                           .arg((*outOfRange)->geometry()->typeName(), (*outOfRange)->id())};
 
     ReplacementFile file(path);
-    return file.write(text.toUtf8()) && file.commit();
+    if (file.write(text.toUtf8()) && file.commit())
+        return {count, {}};
+    return {count, QStringLiteral("The file could not be saved: %1").arg(file.errorString())};
 }
 
 } // namespace DocWriters

@@ -1,7 +1,7 @@
 #include "files/SvgImport.h"
 
 #include "document/CADDoc.h"
-#include "files/CoordinateRange.h"
+#include "elements/CoordinateRange.h"
 #include "files/DocLoaders.h"
 #include "files/ParsedSvg.h"
 #include "files/StringScanner.h"

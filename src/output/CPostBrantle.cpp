@@ -43,6 +43,8 @@ bool CPostBrantle::Finish()
 
 void CPostBrantle::SetStock(const Point& min, const Point& max)
 {
+    if (!accepts(min) || !accepts(max))
+        return;
     stockMin = toMillimetres(min);
     stockMax = toMillimetres(max);
 }
@@ -74,13 +76,13 @@ bool CPostBrantle::Open()
 
 void CPostBrantle::Retract()
 {
-    if (started)
+    if (running())
         linear(Point(position.XY(), retractHeight));
 }
 
 void CPostBrantle::Plunge(double z)
 {
-    if (!started)
+    if (!running() || !accepts({z}))
         return;
     position.z = toMillimetres(z);
     if (atSafeHeight) {
@@ -93,31 +95,34 @@ void CPostBrantle::Plunge(double z)
 
 void CPostBrantle::Rapid(const Point& to)
 {
-    if (started)
+    if (running())
         rapid(toMillimetres(to));
 }
 
 void CPostBrantle::RapidXY(const Point& to)
 {
-    if (started)
+    if (running())
         rapidXY(toMillimetres(to));
 }
 
 void CPostBrantle::RapidZ(double z)
 {
-    if (started)
+    if (running())
         rapid(Point(position.XY(), toMillimetres(z)));
 }
 
 void CPostBrantle::Linear(const Point& to)
 {
-    if (started)
+    if (running())
         linear(toMillimetres(to));
 }
 
 bool CPostBrantle::ToolChange(std::shared_ptr<CTool> tool)
 {
-    if (!started || !tool)
+    if (!running() || !tool)
+        return false;
+    if (const ToolSizes sizes = sizesInMillimetres(*tool);
+        !accepts({sizes.diameter, sizes.cornerRadius, sizes.fluteLength, tool->GetTaperAngle()}))
         return false;
     const bool differs = takeTool(tool);
     if (differs || tool->GetToolNumber() != lastToolNumber)
@@ -194,6 +199,8 @@ void CPostBrantle::preposition(const Point& target, std::string_view reason)
 
 void CPostBrantle::rapidXY(const Point& to)
 {
+    if (!accepts(to))
+        return;
     position = Point(to.XY(), position.z);
     if (const std::string axes = takeXY(to); !axes.empty())
         writeLine(wordG.take(RapidMode) + axes);
@@ -202,6 +209,8 @@ void CPostBrantle::rapidXY(const Point& to)
 
 void CPostBrantle::rapid(const Point& to)
 {
+    if (!accepts(to))
+        return;
     position = to;
     preposition(to, "PREPOSITION BEFORE RAPID PLUNGE");
     if (const std::string axes = takeXYZ(to); !axes.empty())
@@ -210,6 +219,8 @@ void CPostBrantle::rapid(const Point& to)
 
 void CPostBrantle::linear(const Point& to)
 {
+    if (!accepts(to))
+        return;
     position = to;
     preposition(to, "PREPOSITION FOR LINEAR MOVE");
     writeFeed(takeXYZ(to), feedRate);

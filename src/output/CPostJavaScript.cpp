@@ -79,6 +79,8 @@ void CPostJavaScript::publish(const std::string& name, const Value& value)
 
 void CPostJavaScript::publishBox(const std::string& prefix, const Point& min, const Point& max)
 {
+    if (!accepts(min) || !accepts(max))
+        return;
     for (const auto& [name, corner] : {std::pair(prefix + "Min", min), std::pair(prefix + "Max", max)}) {
         publish(name + "X", toMillimetres(corner.x));
         publish(name + "Y", toMillimetres(corner.y));
@@ -89,6 +91,8 @@ void CPostJavaScript::publishBox(const std::string& prefix, const Point& min, co
 void CPostJavaScript::publishTool(const CTool& tool)
 {
     const ToolSizes sizes = sizesInMillimetres(tool);
+    if (!accepts({sizes.diameter, sizes.fluteLength, sizes.cornerRadius, tool.GetTaperAngle()}))
+        return;
     publish("toolNumber", static_cast<double>(tool.GetToolNumber()));
     publish("toolDiameter", sizes.diameter);
     publish("toolFluteLength", sizes.fluteLength);
@@ -201,7 +205,7 @@ void CPostJavaScript::RapidZ(double z)
 
 void CPostJavaScript::RapidXY(const Point& to)
 {
-    if (!running())
+    if (!running() || !accepts({to.x, to.y}))
         return;
     position = Point(toMillimetres(to).XY(), position.z);
     record(script->call("onRapid", {position.x, position.y}));
@@ -209,7 +213,7 @@ void CPostJavaScript::RapidXY(const Point& to)
 
 void CPostJavaScript::feed(const Point& to, double rate)
 {
-    if (!running())
+    if (!running() || !accepts(to))
         return;
     position = to;
     record(script->call("onLinear", {to.x, to.y, to.z, rate}));
@@ -217,7 +221,7 @@ void CPostJavaScript::feed(const Point& to, double rate)
 
 void CPostJavaScript::rapid(const Point& to)
 {
-    if (!running())
+    if (!running() || !accepts(to))
         return;
     position = to;
     record(script->call("onRapid", {to.x, to.y, to.z}));

@@ -1,6 +1,7 @@
 #include "output/PostProcessor.h"
 
 #include "foundation/Log.h"
+#include "geometry/ClipperPaths.h"
 #include "machining/CTool.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr double SameSize = 1e-8;
+constexpr char OutOfRangeText[] =
+    "A move or setting of the job holds a number that is infinite or too large to be written as G-code.";
 
 } // namespace
 
@@ -19,6 +22,24 @@ void PostProcessor::Begin()
     position = {};
     program.clear();
     log.clear();
+}
+
+void PostProcessor::SetPlungeRate(double rate)
+{
+    if (accepts({rate}))
+        plungeRate = toMillimetres(rate);
+}
+
+void PostProcessor::SetFeedRate(double rate)
+{
+    if (accepts({rate}))
+        feedRate = toMillimetres(rate);
+}
+
+void PostProcessor::SetRetractHeight(double z)
+{
+    if (accepts({z}))
+        retractHeight = toMillimetres(z);
 }
 
 bool PostProcessor::SetStock(const Frame3d& frame, std::shared_ptr<StockShape> stock)
@@ -34,6 +55,15 @@ void PostProcessor::ArcXY(const Point&, const Point&, const Point&, bool)
 {
     if (running())
         kr::LogFixme(__LINE__, __FILE__, "UNIMPLEMENTED");
+}
+
+bool PostProcessor::accepts(std::initializer_list<double> values)
+{
+    if (std::ranges::all_of(values, [](double value) { return kr::IsInRange(value); }))
+        return true;
+    if (error.empty())
+        error = OutOfRangeText;
+    return false;
 }
 
 PostProcessor::ToolSizes PostProcessor::sizesInMillimetres(const CTool& tool)

@@ -3,6 +3,7 @@
 #include "foundation/Dimension.h"
 #include "machining/COutput.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -34,9 +35,9 @@ public:
     void ArcXY(const Point& centre, const Point& start, const Point& end, bool counterClockwise) override;
     /// The speed has already come with the tool.
     void SetSpindleSpeed(int) override {}
-    void SetPlungeRate(double rate) override { plungeRate = toMillimetres(rate); }
-    void SetFeedRate(double rate) override { feedRate = toMillimetres(rate); }
-    void SetRetractHeight(double z) override { retractHeight = toMillimetres(z); }
+    void SetPlungeRate(double rate) override;
+    void SetFeedRate(double rate) override;
+    void SetRetractHeight(double z) override;
     double GetRetractHeight() const override { return retractHeight; }
 
 protected:
@@ -50,6 +51,10 @@ protected:
     static bool isBlankLine(std::string_view line) { return line.empty() || line == "\n"; }
 
     bool running() const { return started && error.empty(); }
+    /// True when every value is a number within the coordinate range. Otherwise the run fails, since no program may
+    /// hold "inf", "nan" or a move to the far side of the world.
+    bool accepts(std::initializer_list<double> values);
+    bool accepts(const Point& point) { return accepts({point.x, point.y, point.z}); }
     double toMillimetres(double value) const;
     Point toMillimetres(const Point& point) const;
     /// Makes `tool` the current one. True when the operator has to fit it: its number or its shape is new.

@@ -153,9 +153,9 @@ bool Component::merge(relief& composite, double sampleSize)
 bool Component::writeCommon(kr::binary_file_writer& writer) const
 {
     return writer.WriteTag(BlockTag) && writer.WriteInt(BlockVersion) && writer.WriteString(m_id) &&
-           writer.WriteString(name()) && writer.WriteDouble(baseHeight()) && WriteCode(writer, mergeType()) &&
+           writer.WriteString(name()) && WriteDoubles(writer, baseHeight()) && WriteCode(writer, mergeType()) &&
            writer.WriteBool(enabled()) &&
-           std::ranges::all_of(transform().m, [&](double value) { return writer.WriteDouble(value); }) && m_relief &&
+           std::ranges::all_of(transform().m, [&](double value) { return WriteDoubles(writer, value); }) && m_relief &&
            WriteRelief(writer, *m_relief);
 }
 

@@ -40,7 +40,9 @@ bool WriteRelief(kr::binary_file_writer& writer, const relief& map)
     if (map.width() > relief::MaxSide || map.height() > relief::MaxSide)
         return false;
     return writer.WriteInt(ReliefMarker) && writer.WriteInt(map.width()) && writer.WriteInt(map.height()) &&
-           std::ranges::all_of(map.samples(), [&](float sample) { return writer.WriteFloat(sample); });
+           std::ranges::all_of(map.samples(), [&](float sample) {
+               return isWithinCoordinateRange(sample) && writer.WriteFloat(sample);
+           });
 }
 
 ReliefPtr ReadRelief(kr::binary_file_reader& reader)
@@ -53,7 +55,7 @@ ReliefPtr ReadRelief(kr::binary_file_reader& reader)
     std::vector<float> samples;
     while (samples.size() < std::size_t(width) * height) {
         float sample = 0.0f;
-        if (!reader.ReadFloat(sample) || !std::isfinite(sample))
+        if (!reader.ReadFloat(sample) || !isWithinCoordinateRange(sample))
             return nullptr;
         samples.push_back(sample);
     }

@@ -1,13 +1,13 @@
 #pragma once
 
-// The stored forms of the values inside the relief model stream. Readers refuse numbers that are not finite, and
-// take memory only as the data arrives, so that a damaged count cannot exhaust it.
+// The stored forms of the values inside the relief model stream. Readers and writers refuse numbers outside the
+// coordinate range, and readers take memory only as the data arrives, so that a damaged count cannot exhaust it.
 
+#include "elements/CoordinateRange.h"
 #include "foundation/BinaryFile.h"
 #include "geometry/CPolyline2d.h"
 #include "machining/relief.h"
 
-#include <cmath>
 #include <vector>
 
 class QImage;
@@ -31,13 +31,13 @@ bool ReadImage(kr::binary_file_reader& reader, QImage& image);
 template <typename... Doubles>
 bool WriteDoubles(kr::binary_file_writer& writer, Doubles... values)
 {
-    return (writer.WriteDouble(values) && ...);
+    return ((isWithinCoordinateRange(values) && writer.WriteDouble(values)) && ...);
 }
 
 template <typename... Doubles>
 bool ReadDoubles(kr::binary_file_reader& reader, Doubles&... values)
 {
-    return ((reader.ReadDouble(values) && std::isfinite(values)) && ...);
+    return ((reader.ReadDouble(values) && isWithinCoordinateRange(values)) && ...);
 }
 
 template <typename Enum>

@@ -150,7 +150,8 @@ bool RevolveShape::write(kr::binary_file_writer& writer) const
 {
     const Parameters& p = m_parameters;
     return p.profile.Size() <= LongestProfile && writeHeader(writer) && writer.WriteBool(p.spin) &&
-           writer.WriteBool(p.secondFlag) && writer.WriteDouble(p.number) && art::WritePolyline(writer, p.profile);
+           writer.WriteBool(p.secondFlag) && art::WriteDoubles(writer, p.number) &&
+           art::WritePolyline(writer, p.profile);
 }
 
 bool RevolveShape::read(kr::binary_file_reader& reader)

@@ -1,6 +1,7 @@
 #include "toolpaths/IToolpath.h"
 
 #include "cad2d/Uuid.h"
+#include "elements/CoordinateRange.h"
 #include "foundation/fnv_hash.h"
 
 #include <QJsonArray>
@@ -132,6 +133,9 @@ QJsonObject IToolpath::toJson() const
 
 bool IToolpath::fromJson(const QJsonObject& json)
 {
+    // No setting is a length or a rate beyond the range of coordinates, and calculations trust what they are given.
+    if (!isWithinCoordinateRange(json))
+        return false;
     setEnabled(json["enabled"].toBool());
     setName(json["name"].toString());
 

@@ -103,6 +103,7 @@ public:
 
     QJsonObject toJson() const;
     /// Reads all but the uuid, which is given to createToolpath. Without "enabled" the toolpath is disabled.
+    /// False, reading nothing, when a number in `json` lies outside the coordinate range.
     bool fromJson(const QJsonObject& json);
     /// A hash of all that decides the moves: the stored form without uuid, name and enabled flag.
     std::uint64_t fingerprint() const;

@@ -117,12 +117,16 @@ bool ToolpathGroup::fromJson(const QJsonObject& json)
     if (m_uuid.isEmpty())
         m_uuid = newUuidString();
 
+    bool complete = true;
     for (const auto& entry : json["TOOLPATH_OBJECTS"].toArray()) {
-        const std::shared_ptr<IToolpath> toolpath = toolpathFromJson(m_document, entry.toObject());
+        const QJsonObject stored = entry.toObject();
+        const std::shared_ptr<IToolpath> toolpath = toolpathFromJson(m_document, stored);
+        // A kind that this build does not know is left out quietly; a toolpath that cannot be read is not.
+        complete = complete && (toolpath || !findToolpathType(stored["type"].toString()));
         if (toolpath && !m_enabled)
             toolpath->setEnabled(false);
         addToolpath(toolpath);
     }
     emit changed();
-    return true;
+    return complete;
 }

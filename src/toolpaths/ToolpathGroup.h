@@ -61,7 +61,8 @@ public:
 
     /// The group's own record, without its toolpaths.
     QJsonObject toJson() const;
-    /// Also appends the toolpaths of known kinds under "TOOLPATH_OBJECTS". False for a group without a document.
+    /// Also appends the toolpaths of known kinds under "TOOLPATH_OBJECTS". False for a group without a document, and
+    /// when one of those toolpaths could not be read.
     bool fromJson(const QJsonObject& json);
 
 signals:

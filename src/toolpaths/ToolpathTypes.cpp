@@ -76,7 +76,5 @@ std::shared_ptr<IToolpath> toolpathFromJson(ToolpathDocument* document, const QJ
 {
     const QString uuid = json["uuid"].toString();
     auto toolpath = createToolpath(document, json["type"].toString(), uuid.isEmpty() ? newUuidString() : uuid);
-    if (toolpath)
-        toolpath->fromJson(json);
-    return toolpath;
+    return toolpath && toolpath->fromJson(json) ? toolpath : nullptr;
 }

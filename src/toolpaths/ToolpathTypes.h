@@ -29,5 +29,6 @@ const ToolpathTypeEntry* findToolpathType(const QString& typeId);
 
 /// A new toolpath of that kind with its default settings; null when there is no such kind.
 std::shared_ptr<IToolpath> createToolpath(ToolpathDocument* document, const QString& typeId, const QString& uuid);
-/// The toolpath that a stored object describes, under a fresh uuid if it has none; null when its kind is unknown.
+/// The toolpath that a stored object describes, under a fresh uuid if it has none; null when its kind is unknown or
+/// the object cannot be read.
 std::shared_ptr<IToolpath> toolpathFromJson(ToolpathDocument* document, const QJsonObject& json);

@@ -183,8 +183,9 @@ void convert(const QString& input, const QString& output)
     }
     load(document, input);
     if (toSvg) {
-        if (int count = 0; !DocWriters::writeSvgFile(&document, output, DocWriters::SvgSelection::AllElements, &count))
-            throw Failure{count == 0 ? "There are no vectors to save." : "Could not write " + output};
+        const auto result = DocWriters::writeSvgFile(&document, output, DocWriters::SvgSelection::AllElements);
+        if (!result.written())
+            throw Failure{result.count == 0 ? "There are no vectors to save." : result.error};
         return;
     }
 

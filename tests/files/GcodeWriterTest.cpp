@@ -200,6 +200,7 @@ TEST_CASE("a save that cannot be completed says why and leaves the earlier file"
         const auto result = withFullDisk(100, [&] { return job.save(); });
         CHECK(result.status == Status::FileError);
         CHECK(result.message.contains(job.path));
+        CHECK(result.message.endsWith(": File too large"));
     }
     CHECK(job.saved() == "earlier");
     CHECK(QDir(job.folder.path()).entryList(QDir::Files) == QStringList{"job.nc"});

@@ -1,4 +1,7 @@
 #include "Designs.h"
+#include "elements/NewElements.h"
+#include "elements/PathGeometry.h"
+#include "elements/RectangleGeometry.h"
 #include "files/DocLoaders.h"
 #include "files/NativeSave.h"
 #include "foundation/progress.h"
@@ -10,6 +13,8 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThreadPool>
+
+#include <limits>
 
 using Status = DocWriters::SaveResult::Status;
 
@@ -41,6 +46,7 @@ TEST_CASE_FIXTURE(SavedDesign, "a save that is cancelled or fails leaves the old
             const auto result = withFullDisk(room, [&] { return DocWriters::saveAsV2({}, &doc, path); });
             CHECK(result.status == Status::Failed);
             CHECK(result.message.contains("design.vld"));
+            CHECK(result.message.endsWith(": File too large"));
         }
     }
     SUBCASE("the folder does not exist")
@@ -52,6 +58,46 @@ TEST_CASE_FIXTURE(SavedDesign, "a save that is cancelled or fails leaves the old
     CHECK(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{"design.vld"});
     CHECK(doc.needsSave());
     CHECK(doc.fileName() == path);
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "a save refuses a number beyond the coordinate range and names what holds it")
+{
+    const QByteArray before = contentOf(path);
+    constexpr double infinite = std::numeric_limits<double>::infinity();
+
+    SUBCASE("in an element")
+    {
+        // The second has every number in range, but not its outline, and would not be read back.
+        const ElementGeometryPtr geometries[] = {PathGeometry::fromPoints({{0, 0}, {infinite, 5}}),
+                                                 RectangleGeometry::create({9e8, 0}, 9e8, 10)};
+        for (const ElementGeometryPtr& geometry : geometries) {
+            const ElementList far = makeElements({geometry});
+            doc.addElements(far);
+            const auto result = DocWriters::saveAsV2({}, &doc, path);
+            CHECK(result.status == Status::Failed);
+            CHECK(result.message.contains(far.first()->id()));
+            doc.removeElements(far);
+        }
+    }
+    SUBCASE("in a document value")
+    {
+        doc.setRetract(9.2e18);
+        const auto result = DocWriters::saveAsV2({}, &doc, path);
+        CHECK(result.status == Status::Failed);
+        CHECK(result.message.contains("\"retract\""));
+    }
+    SUBCASE("in a toolpath")
+    {
+        const auto toolpath = addToolpath<ContourToolpath>(doc);
+        toolpath->setName("Deep");
+        toolpath->setStepdown(-1e300);
+        const auto result = DocWriters::saveAsV2({}, &doc, path);
+        CHECK(result.status == Status::Failed);
+        CHECK(result.message.contains("\"Deep\""));
+    }
+
+    CHECK(contentOf(path) == before);
+    CHECK(doc.needsSave());
 }
 
 TEST_CASE_FIXTURE(SavedDesign, "a file that cannot be read leaves the open design as it was")

@@ -9,6 +9,9 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+#include <limits>
+
 using DocLoaders::FollowUp;
 using doctest::Approx;
 using DocWriters::SvgSelection;
@@ -26,7 +29,7 @@ QString page(const QString& body)
 TEST_CASE_FIXTURE(SavedDesign, "an exported design opens with the same shapes and sizes")
 {
     const QString svg = folder.filePath("design.SVG");
-    REQUIRE(DocWriters::writeSvgFile(&doc, svg, SvgSelection::AllElements));
+    REQUIRE(DocWriters::writeSvgFile(&doc, svg, SvgSelection::AllElements).written());
     const double bottom = elementsBoundingRect(doc.elements()).top();
     const ElementList original = doc.elements();
 
@@ -44,10 +47,29 @@ TEST_CASE_FIXTURE(SavedDesign, "an export writes the chosen elements, and replac
     CHECK(count == 5);
 
     const QByteArray before = contentOf(path);
-    CHECK_FALSE(DocWriters::writeSvgFile(&doc, path, SvgSelection::SelectedElements, &count));
-    CHECK(count == 0);
-    CHECK_FALSE(withFullDisk(200, [&] { return DocWriters::writeSvgFile(&doc, path, SvgSelection::AllElements); }));
+    const auto none = DocWriters::writeSvgFile(&doc, path, SvgSelection::SelectedElements);
+    CHECK_FALSE(none.written());
+    CHECK(none.count == 0);
+    const auto full =
+        withFullDisk(200, [&] { return DocWriters::writeSvgFile(&doc, path, SvgSelection::AllElements); });
+    CHECK(full.count == 6);
+    CHECK(full.error == "The file could not be saved: File too large");
     CHECK(contentOf(path) == before);
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "an export refuses an element beyond the coordinate range, and says which")
+{
+    const QString svg = folder.filePath("far.svg");
+    for (const double far : {std::numeric_limits<double>::infinity(), std::nan(""), 9.2e18, -1.1e9}) {
+        CAPTURE(far);
+        const ElementList added = makeElements({PathGeometry::fromPoints({{0, 0}, {far, 10}})});
+        doc.addElements(added);
+        const auto result = DocWriters::writeSvgFile(&doc, svg, SvgSelection::AllElements);
+        CHECK(result.error.contains(added.first()->id()));
+        CHECK_FALSE(QFile::exists(svg));
+        doc.removeElements(added);
+    }
+    CHECK(DocWriters::writeSvgFile(&doc, svg, SvgSelection::AllElements).written());
 }
 
 TEST_CASE("a design left of and below the origin is exported on a valid page, and returns unmirrored")

@@ -1,6 +1,10 @@
 #include "Jobs.h"
 #include "output/CPostBrantle.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 namespace {
 
 /// Two cuts with one tool, and a third with another.
@@ -139,5 +143,42 @@ Z5.000F254.0
 M05
 M02
 )");
+    }
+}
+
+TEST_CASE("no post writes a number beyond the coordinate range: it fails, says so, and writes nothing more")
+{
+    constexpr double infinite = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, std::function<void(PostProcessor&)>> moves[] = {
+        {"a feed to infinity",
+         [](PostProcessor& post) {
+             post.Linear({infinite, 0, 0});
+         }},
+        {"a rapid to NaN",
+         [](PostProcessor& post) {
+             post.Rapid({0, std::nan(""), 0});
+         }},
+        {"a rapid far away",
+         [](PostProcessor& post) {
+             post.RapidXY({0, -9.2e18, 0});
+         }},
+        {"a plunge to the depths", [](PostProcessor& post) { post.Plunge(-1e300); }},
+        {"an infinite feed rate", [](PostProcessor& post) { post.SetFeedRate(infinite); }},
+        {"a tool as wide as the world", [](PostProcessor& post) { post.ToolChange(endMill(4, 1e300)); }},
+        {"infinite stock", [](PostProcessor& post) { post.SetStock(Point(), Point(0, infinite, 0)); }},
+    };
+    const std::shared_ptr<PostProcessor> posts[] = {makeBuiltinPost(kr::Dimension::Millimetres),
+                                                    definition("grbl", kr::Dimension::Inches)};
+    for (const auto& post : posts) {
+        for (const auto& [name, move] : moves) {
+            CAPTURE(name);
+            beginJob(*post);
+            post->ToolChange(endMill(3, 6.35));
+            const std::string before = post->programText();
+            move(*post);
+            post->Linear({10, 10, -1});
+            CHECK(post->errorText().find("infinite or too large") != std::string::npos);
+            CHECK(post->programText() == before);
+        }
     }
 }

@@ -114,7 +114,9 @@ TEST_CASE("a failed save leaves the design unsaved and the earlier file whole")
         ui.menu("File", "New");
         withFullDisk(100, [&] { ui.answer("Save"); });
     }
-    CHECK(ui.dismissMessage().startsWith("The file could not be saved."));
+    const QString message = ui.dismissMessage();
+    CHECK(message.startsWith("The file could not be saved."));
+    CHECK(message.endsWith(": File too large"));
     CHECK(ui.doc().needsSave());
     CHECK(ui.doc().elements().size() == 1);
     CHECK(contentOf(ui.file("sign.vld")) == earlier);

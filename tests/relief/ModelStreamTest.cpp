@@ -29,12 +29,15 @@ bool read(vlArtDoc& doc, std::string_view bytes)
     return doc.readModel(source);
 }
 
-std::string emptyModel(double sampleSize, int countX, int countY, int components = 0, int version = 2)
+std::string emptyModel(double sampleSize, int countX, int countY, int components = 0, int version = 2,
+                       double originX = 0.0)
 {
     Sink sink;
     sink.WriteInt(version);
     sink.WriteInt(1);
-    WriteDoubles(sink, sampleSize, 1.0, 0.0, 0.0);
+    // Unchecked, so that the reader meets what the writer would refuse.
+    for (const double value : {sampleSize, 1.0, originX, 0.0})
+        sink.WriteDouble(value);
     for (const int value : {countX, countY, components})
         sink.WriteInt(value);
     return sink.bytes;
@@ -124,5 +127,33 @@ TEST_CASE("impossible sizes and values are refused")
             sink.WriteInt(value);
         Source source(sink.bytes);
         CHECK_FALSE(ReadRelief(source));
+    }
+}
+
+TEST_CASE("a number beyond the coordinate range is neither read nor written")
+{
+    CHECK(read(*vlArtDoc::create(), emptyModel(1, 5, 5, 0, 2, 1e8)));
+    for (const double far : {9.2e18, -1.1e9, double(INFINITY), double(NAN)}) {
+        CAPTURE(far);
+        CHECK_FALSE(read(*vlArtDoc::create(), emptyModel(1, 5, 5, 0, 2, far)));
+
+        Sink sink;
+        CHECK_FALSE(WritePolyline(sink, CPolyline2d({{0, 0}, {far, 1}})));
+        sink.bytes.clear();
+        sink.WriteInt(2);
+        for (const double value : {0.0, 0.0, far, 1.0})
+            sink.WriteDouble(value);
+        Source polyline(sink.bytes);
+        CPolyline2d outline;
+        CHECK_FALSE(ReadPolyline(polyline, outline));
+
+        const auto height = static_cast<float>(far);
+        CHECK_FALSE(WriteRelief(sink, relief(1, 1, height)));
+        sink.bytes.clear();
+        for (const int value : {9029, 1, 1})
+            sink.WriteInt(value);
+        sink.WriteFloat(height);
+        Source samples(sink.bytes);
+        CHECK_FALSE(ReadRelief(samples));
     }
 }

@@ -9,7 +9,7 @@ namespace kr {
 
 void RequireInRange(double mm)
 {
-    if (!(std::abs(mm) <= MaxCoordinate))
+    if (!IsInRange(mm))
         throw Exception("A coordinate is not a number or is out of range");
 }
 

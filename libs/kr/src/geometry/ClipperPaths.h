@@ -11,6 +11,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <cmath>
 #include <vector>
 
 namespace kr {
@@ -23,7 +24,12 @@ inline constexpr double MaxCoordinate = 1e9;
 /// How a coordinate gets onto the 0.001 mm grid.
 enum class Rounding { TowardZero, Nearest };
 
-/// Throws kr::Exception unless the value is a number no farther from zero than MaxCoordinate.
+/// True when the value is a number no farther from zero than MaxCoordinate.
+inline bool IsInRange(double mm)
+{
+    return std::abs(mm) <= MaxCoordinate;
+}
+/// Throws kr::Exception unless IsInRange.
 void RequireInRange(double mm);
 
 ClipperLib::cInt ToUnits(double mm, Rounding rounding = Rounding::TowardZero);

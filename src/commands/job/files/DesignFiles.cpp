@@ -39,9 +39,9 @@ void DesignFiles::exportSvg(VelmoraWindow* window)
         return;
     app->setLastFolder(QFileInfo(path).path());
 
-    int count = 0;
-    if (DocWriters::writeSvgFile(window->document(), path, dialog.mode(), &count))
+    const DocWriters::SvgFileResult result = DocWriters::writeSvgFile(window->document(), path, dialog.mode());
+    if (result.written())
         return;
-    const QString reason = count == 0 ? tr("Export failed, no vectors to save.") : tr("The file could not be saved");
+    const QString reason = result.count == 0 ? tr("Export failed, no vectors to save.") : result.error;
     VelmoraWindow::messageBoxError(title, reason, window);
 }
