@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 
 #include <numbers>
+#include <random>
 
 using namespace kinds;
 using doctest::Approx;
@@ -22,6 +23,25 @@ double heightWithin(const Stock& stock, double x, double y, double expected)
 {
     return std::abs(stock.heightAt(x, y) - expected);
 }
+
+std::ptrdiff_t lowRapids(const ToolpathMoveList& moves)
+{
+    return std::ranges::count_if(moves,
+                                 [](const ToolpathMove& move) { return std::holds_alternative<MoveRapid>(move); });
+}
+
+/// Cuts the pocket into a block, with `cutter` in the shape of the pocket's tool.
+Stock pocketWith(const Cutter& cutter, const shapes::Outlines& outlines, const QJsonObject& keys)
+{
+    const ToolpathInputs inputs = design(outlines);
+    Stock stock = Stock::around(inputs.outlines, cutter);
+    stock.run(movesOf("pocket_toolpath", keys, inputs), JobClearance);
+    return stock;
+}
+
+const shapes::Outlines disc{shapes::disc({0, 0}, 15)};
+/// Rows 5 apart, in levels 2 deep down to 6.
+const QJsonObject wideRows{{"use_parallel", true}, {"stepover", 5.0}, {"stepdown", 2.0}, {"end_depth", "6"}};
 
 /// The moves after the comment and the tool change.
 ToolpathMoveList travelOf(const ToolpathMoveList& moves)
@@ -80,6 +100,46 @@ TEST_CASE("a pocket's rapids miss the pillars that a wide stepover leaves")
             const ToolpathInputs inputs = design({shapes::rectangle(0, 0, 55, 47), shapes::square({30, 25}, island)});
             CHECK(machine("pocket_toolpath", {{"stepover", stepover}}, inputs).cutByRapids() == 0.0);
         }
+    }
+}
+
+TEST_CASE("a flat end travels between a pocket's levels a quarter millimetre above the level cut before")
+{
+    // Levels at -2, -4 and -5: the last level's own figure lies above the level before it.
+    for (const ToolpathMove& move : movesOf("pocket_toolpath", {}, design(plate))) {
+        if (const auto* rapid = std::get_if<MoveRapid>(&move)) {
+            CAPTURE(rapid->z);
+            CHECK((rapid->z == -1.75f || rapid->z == -2.75f || rapid->z == -3.75f || rapid->z == -4.75f));
+        }
+    }
+}
+
+TEST_CASE("a ball mill's rapids between a pocket's paths pass over the ridges that it leaves")
+{
+    // Ridges 1.2 high between rows 5 apart; and rings whose link passes beside a ridge higher than those between
+    // neighbouring rings, under the ball's flank.
+    std::mt19937 random(112);
+    const shapes::Outlines blob = shapes::randomPlate(random, 6, true);
+    const QJsonObject ball{{"tool", ballMill(6.35)}};
+    const QJsonObject rings{{"stepover", 4.0}, {"stepdown", 1.8}, {"end_depth", "6"}};
+    for (const auto& [outlines, keys] : {std::pair{disc, with(wideRows, ball)}, std::pair{blob, with(rings, ball)}}) {
+        CAPTURE(textOf(keys));
+        const Stock stock = pocketWith(Cutter::ball(6.35), outlines, keys);
+        CHECK(stock.cutByRapids() == 0.0);
+        CHECK(stock.lowestHeight() == Approx(-6.0));
+        CHECK(lowRapids(movesOf("pocket_toolpath", keys, design(outlines))) > 0);
+    }
+}
+
+TEST_CASE("a V-bit's rapids between a pocket's paths pass over the ridges that it leaves")
+{
+    // A 90 degree bit leaves ridges 2.5 high between rows 5 apart, higher than a level.
+    const QJsonObject keys = with(wideRows, {{"tool", veeBit()}});
+    for (const shapes::Outlines& outlines : {disc, plate}) {
+        const Stock stock = pocketWith(Cutter::vee(12.0, 45.0), outlines, keys);
+        CHECK(stock.cutByRapids() == 0.0);
+        // The point falls between the samples.
+        CHECK(stock.lowestHeight() < -5.9);
     }
 }
 

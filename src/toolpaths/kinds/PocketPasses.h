@@ -27,11 +27,14 @@ private:
     struct Pass {
         bool isFirst;
         double level;
-        double safeHeight; ///< Just above the level cut before.
+        double safeHeight; ///< Just above the material that the levels before have left.
     };
 
+    Pass passAt(const std::vector<double>& levels, std::size_t k) const;
+    double aboveWhatIsLeft(double level) const;
     Links findLinks(const Group& group, kr::progress& progress) const;
     bool staysClearOf(const cam::ContourProximity& edges, const Point2d& from, const Point2d& to) const;
+    bool passesOverRidges(const cam::ContourProximity& cutPaths, const Point2d& from, const Point2d& to) const;
     bool hugsWallsOnlyWhereCut(const cam::ContourProximity& cutPaths, const Point2d& from, const Point2d& to) const;
     static void approach(const Point2d& start, Link arrival, const Pass& pass, MoveBuilder& moves);
     void enter(const CPolyline& path, const Pass& pass, MoveBuilder& moves) const;
@@ -41,4 +44,6 @@ private:
     const ToolpathToolSettings& m_settings;
     double m_diameter;
     double m_clearance;
+    /// How high the material between neighbouring paths stands above the level at which they were cut.
+    double m_ridge;
 };
