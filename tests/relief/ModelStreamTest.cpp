@@ -3,6 +3,8 @@
 #include "support/model/ModelBytes.h"
 #include "support/model/Reliefs.h"
 
+#include <QStandardItemModel>
+
 #include <doctest/doctest.h>
 
 using namespace art;
@@ -125,4 +127,32 @@ TEST_CASE("impossible sizes and values are refused")
         Source source(sink.bytes);
         CHECK_FALSE(ReadRelief(source));
     }
+}
+
+TEST_CASE("reading a model shows each component's row once and reports none as changed")
+{
+    constexpr int Count = 200;
+    const auto original = vlArtDoc::create();
+    ComponentList pills;
+    for (int i = 0; i < Count; ++i)
+        pills.push_back(pill({4.0 * (i % 20), 4.0 * (i / 20), 0}, {4.0 * (i % 20) + 2, 4.0 * (i / 20), 0}, 1, 1));
+    pills[1]->setMergeType(MergeType::Max);
+    original->setComponents(pills, vlArtDoc::Rebuild::Later);
+
+    const auto copy = vlArtDoc::create();
+    int inserted = 0;
+    int changed = 0;
+    QStandardItemModel* rows = copy->componentModel();
+    QObject::connect(rows, &QStandardItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(rows, &QStandardItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) { changed += to.row() - from.row() + 1; });
+    REQUIRE(read(*copy, written(*original)));
+
+    CHECK(inserted == Count);
+    CHECK(changed == 0);
+    REQUIRE(rows->rowCount() == Count);
+    CHECK(rows->item(0)->icon().cacheKey() == rows->item(Count - 1)->icon().cacheKey());
+    CHECK(rows->item(0)->icon().cacheKey() != rows->item(1)->icon().cacheKey());
+    waitForComposite(*copy);
 }
