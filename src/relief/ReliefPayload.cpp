@@ -4,12 +4,26 @@
 #include <QImage>
 
 #include <algorithm>
+#include <bit>
+#include <span>
 
 namespace art {
 namespace {
 
 constexpr int ReliefMarker = 9029;
 constexpr const char* ImageFormat = "PNG";
+
+static_assert(std::endian::native == std::endian::little, "samples are stored as they lie in memory");
+
+/// Samples are read in pieces of this many, so that memory grows only with the data that has arrived.
+constexpr std::size_t SamplesPerBlock = 64 * 1024;
+
+/// Doubles the room as the samples arrive, but never beyond the count that the map needs.
+void makeRoom(std::vector<float>& samples, std::size_t needed, std::size_t count)
+{
+    if (samples.capacity() < needed)
+        samples.reserve(std::min(count, std::max(needed, 2 * samples.capacity())));
+}
 
 bool readSide(kr::binary_file_reader& reader, int& side)
 {
@@ -39,8 +53,11 @@ bool WriteRelief(kr::binary_file_writer& writer, const relief& map)
 {
     if (map.width() > relief::MaxSide || map.height() > relief::MaxSide)
         return false;
-    return writer.WriteInt(ReliefMarker) && writer.WriteInt(map.width()) && writer.WriteInt(map.height()) &&
-           std::ranges::all_of(map.samples(), [&](float sample) { return writer.WriteFloat(sample); });
+    if (!writer.WriteInt(ReliefMarker) || !writer.WriteInt(map.width()) || !writer.WriteInt(map.height()))
+        return false;
+    const std::span<const float> samples = map.samples();
+    return samples.empty() ||
+           (writer.is_open() && writer.write(samples.size_bytes(), samples.data()) == samples.size_bytes());
 }
 
 ReliefPtr ReadRelief(kr::binary_file_reader& reader)
@@ -50,14 +67,18 @@ ReliefPtr ReadRelief(kr::binary_file_reader& reader)
     if (!reader.ExpectInt(ReliefMarker) || !readSide(reader, width) || !readSide(reader, height))
         return nullptr;
 
+    const std::size_t count = std::size_t(width) * height;
     std::vector<float> samples;
-    while (samples.size() < std::size_t(width) * height) {
-        float sample = 0.0f;
-        if (!reader.ReadFloat(sample) || !std::isfinite(sample))
+    while (samples.size() < count) {
+        const std::size_t start = samples.size();
+        const std::size_t piece = std::min(count - start, SamplesPerBlock);
+        makeRoom(samples, start + piece, count);
+        samples.resize(start + piece);
+        const std::size_t bytes = piece * sizeof(float);
+        if (!reader.is_open() || reader.read(bytes, samples.data() + start) != bytes ||
+            !std::all_of(samples.begin() + start, samples.end(), [](float sample) { return std::isfinite(sample); }))
             return nullptr;
-        samples.push_back(sample);
     }
-    samples.shrink_to_fit();
     return std::make_shared<relief>(width, height, std::move(samples));
 }
 

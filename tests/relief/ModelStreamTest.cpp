@@ -156,3 +156,41 @@ TEST_CASE("reading a model shows each component's row once and reports none as c
     CHECK(rows->item(0)->icon().cacheKey() != rows->item(1)->icon().cacheKey());
     waitForComposite(*copy);
 }
+
+TEST_CASE("a relief block keeps its stored bytes, however many samples it holds")
+{
+    for (const auto& [width, height] : {std::pair(3, 2), std::pair(300, 300), std::pair(257, 1021)}) {
+        CAPTURE(width);
+        relief map(width, height, relief::Empty);
+        for (int y = 0; y < height; ++y) {
+            for (int x = (y * 7) % 5; x < width; x += 2)
+                map.set(x, y, 0.25f * float(x) - 0.5f * float(y));
+        }
+        // The stored layout, built one little-endian float at a time, row by row.
+        Sink expected;
+        for (const int value : {9029, width, height})
+            expected.WriteInt(value);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                expected.WriteFloat(map.get(x, y));
+        }
+
+        Sink sink;
+        REQUIRE(WriteRelief(sink, map));
+        CHECK(sink.bytes == expected.bytes);
+
+        Source source(expected.bytes);
+        const ReliefPtr read = ReadRelief(source);
+        REQUIRE(read);
+        CHECK(*read == map);
+        CHECK(source.rest.empty());
+
+        for (const std::size_t cut : {std::size_t(13), expected.bytes.size() / 2, expected.bytes.size() - 1}) {
+            Source shorter(std::string_view(expected.bytes).substr(0, cut));
+            CHECK_FALSE(ReadRelief(shorter));
+            Sink full;
+            full.capacity = cut;
+            CHECK_FALSE(WriteRelief(full, map));
+        }
+    }
+}
