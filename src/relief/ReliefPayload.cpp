@@ -3,8 +3,11 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <span>
 
 namespace art {
@@ -30,6 +33,11 @@ bool readSide(kr::binary_file_reader& reader, int& side)
     return reader.ReadInt(side) && side >= 0 && side <= relief::MaxSide;
 }
 
+bool isTooLarge(int width, int height)
+{
+    return std::int64_t(width) * height > relief::MaxCells;
+}
+
 /// Reads a count and that many items; the list stays empty on failure.
 template <typename Item, typename ReadItem>
 bool readList(kr::binary_file_reader& reader, std::vector<Item>& list, ReadItem readItem)
@@ -49,9 +57,16 @@ bool readList(kr::binary_file_reader& reader, std::vector<Item>& list, ReadItem 
 
 } // namespace
 
+ReliefTooLarge::ReliefTooLarge(int width, int height)
+    : std::runtime_error(fmt::format("The 3-D model holds a height map of {} by {} cells, more than any resolution "
+                                     "makes, and was not read.",
+                                     width, height))
+{
+}
+
 bool WriteRelief(kr::binary_file_writer& writer, const relief& map)
 {
-    if (map.width() > relief::MaxSide || map.height() > relief::MaxSide)
+    if (map.width() > relief::MaxSide || map.height() > relief::MaxSide || isTooLarge(map.width(), map.height()))
         return false;
     if (!writer.WriteInt(ReliefMarker) || !writer.WriteInt(map.width()) || !writer.WriteInt(map.height()))
         return false;
@@ -66,6 +81,8 @@ ReliefPtr ReadRelief(kr::binary_file_reader& reader)
     int height = 0;
     if (!reader.ExpectInt(ReliefMarker) || !readSide(reader, width) || !readSide(reader, height))
         return nullptr;
+    if (isTooLarge(width, height))
+        throw ReliefTooLarge(width, height);
 
     const std::size_t count = std::size_t(width) * height;
     std::vector<float> samples;

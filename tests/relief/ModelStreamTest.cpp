@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 
 #include <doctest/doctest.h>
+#include <fmt/format.h>
 
 using namespace art;
 using namespace reliefs;
@@ -120,13 +121,41 @@ TEST_CASE("impossible sizes and values are refused")
         CHECK_FALSE(read(*doc, bytes));
     CHECK(doc->composite().grid() == ReliefGrid());
 
-    for (const auto& [width, height] : {std::pair(-1, -1), std::pair(20001, 0), std::pair(20000, 20000)}) {
+    for (const auto& [width, height] : {std::pair(-1, -1), std::pair(20001, 0), std::pair(20000, 3200)}) {
         Sink sink;
         for (const int value : {9029, width, height, 0})
             sink.WriteInt(value);
         Source source(sink.bytes);
         CHECK_FALSE(ReadRelief(source));
     }
+}
+
+TEST_CASE("a height map larger than any resolution makes is refused before it is read, and says why")
+{
+    for (const auto& [width, height] : {std::pair(8001, 8000), std::pair(20000, 20000)}) {
+        Sink sink;
+        for (const int value : {9029, width, height, 0})
+            sink.WriteInt(value);
+        Source source(sink.bytes);
+        CHECK_THROWS_WITH_AS(ReadRelief(source),
+                             doctest::Contains(fmt::format("{} by {} cells", width, height).c_str()), ReliefTooLarge);
+    }
+
+    const auto doc = sixKinds();
+    const ComponentList before = doc->components();
+    const std::string bomb = withFirstMapSized(written(*doc), 20000, 20000);
+    Source source(bomb);
+    QString refusal;
+    CHECK_FALSE(doc->readModel(source, &refusal));
+    CHECK(
+        refusal.toStdString() ==
+        "The 3-D model holds a height map of 20000 by 20000 cells, more than any resolution makes, and was not read.");
+    CHECK(doc->components() == before);
+
+    QString none;
+    Source damaged(withFirstMapSized(written(*doc), 20001, 1));
+    CHECK_FALSE(doc->readModel(damaged, &none));
+    CHECK(none.isEmpty());
 }
 
 TEST_CASE("reading a model shows each component's row once and reports none as changed")
