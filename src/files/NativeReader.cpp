@@ -15,6 +15,7 @@ namespace {
 
 constexpr char FromNewerVersion[] =
     "This file is from a newer version of Velmora.  Some features may not load correctly.";
+constexpr char ModelDamaged[] = "The 3-D model could not be read; some or all of its components were skipped.";
 
 /// Everything in a file but its items.
 struct StoredValues {
@@ -112,19 +113,22 @@ bool endsIntact(kr::binary_file_reader_compressed& stream)
     return stream.is_open();
 }
 
-/// False when the file has a relief that cannot be read whole.
-bool readRelief(vlArtDoc& relief, db::ApplicationFile& file)
+/// Empty, or what to tell of a relief that could not be read whole.
+QString readRelief(vlArtDoc& relief, db::ApplicationFile& file)
 {
     db::ApplicationFile::Item item;
     file.clearError();
     if (!file.getItem(ModelUuid, item))
-        return file.error().empty();
+        return file.error().empty() ? QString() : ModelDamaged;
     if (item.data.empty())
-        return true;
+        return {};
     if (item.version != ModelVersion)
-        return false;
+        return ModelDamaged;
     kr::binary_file_reader_compressed stream(std::move(item.data));
-    return relief.readModel(stream) && endsIntact(stream);
+    QString refusal;
+    if (relief.readModel(stream, &refusal) && endsIntact(stream))
+        return {};
+    return refusal.isEmpty() ? ModelDamaged : refusal;
 }
 
 void replaceDesign(CADDoc& document, const StoredValues& values, const StoredItems& items)
@@ -157,8 +161,8 @@ bool VLD_LoadV2(CADDoc* document, db::ApplicationFile& file, LoadMode mode, QStr
         return false;
 
     replaceDesign(*document, *values, items);
-    if (!readRelief(*document->artDoc(), file))
-        warnings.append("The 3-D model could not be read; some or all of its components were skipped.");
+    if (const QString problem = readRelief(*document->artDoc(), file); !problem.isEmpty())
+        warnings.append(problem);
 
     ToolpathManager* toolpaths = document->toolpathManager();
     toolpaths->clear();

@@ -4,13 +4,21 @@
 #include "elements/PathGeometry.h"
 #include "foundation/Log.h"
 #include "foundation/Stopwatch.h"
+#include "geometry/Bounds2d.h"
+#include "relief/CellRange.h"
+#include "relief/ReliefMerge.h"
 #include "relief/ReliefPayload.h"
 #include "relief/TriangleRasterizer.h"
 #include "richtrace/Trace.h"
 
+#include <QRect>
 #include <QTransform>
 
 #include <fmt/format.h>
+
+#include <cmath>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -20,25 +28,53 @@ constexpr RichTrace::SimplifyOptions OutlineSimplification{.tolerance = 1.0, .sm
 constexpr RichTrace::CurveOptions OutlineCurves{
     .curves = true, .cornerAngle = 110.0, .stepLength = 15.0, .fitTolerance = 1.0};
 
-/// Paints the triangles into a map of their own first, so that overlapping ones merge as one surface.
+/// The cells of a grid of `width` by `height` that the corners can paint, with a cell to spare for rounding; the whole
+/// grid when a corner is no number.
+QRect paintedCells(const std::vector<Point>& corners, int width, int height)
+{
+    Bounds2d box;
+    for (const Point& corner : corners) {
+        if (!corner.XY().IsFinite())
+            return {0, 0, width, height};
+        box.Include(corner.XY());
+    }
+    if (!box.IsValid())
+        return {};
+    const int left = art::clampedIndex(std::floor(box.min.x) - 1.0, width);
+    const int bottom = art::clampedIndex(std::floor(box.min.y) - 1.0, height);
+    const int right = art::clampedIndex(std::ceil(box.max.x) + 2.0, width);
+    const int top = art::clampedIndex(std::ceil(box.max.y) + 2.0, height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// Paints the triangles into a map of their own first, so that overlapping ones merge as one surface. That map covers
+/// only the cells that the triangles can reach, since a small shape on a large grid would otherwise cost a pass over
+/// all of it.
 template <typename CornerAt>
 bool mergeSurface(const art::Component& shape, art::relief& target, double sampleSize, std::size_t cornerCount,
                   const CornerAt& cornerAt)
 {
     using Mode = art::TriangleRasterizer::Mode;
     const kr::Stopwatch stopwatch;
-    const auto inCells = [&](std::size_t index) {
-        const Point placed = shape.transform().map(cornerAt(index));
-        return Point(placed.XY() / sampleSize, placed.z + shape.baseHeight());
-    };
+    std::vector<Point> corners;
+    corners.reserve(cornerCount / 3 * 3);
+    for (std::size_t i = 0; i < cornerCount / 3 * 3; ++i) {
+        const Point placed = shape.transform().map(cornerAt(i));
+        corners.emplace_back(placed.XY() / sampleSize, placed.z + shape.baseHeight());
+    }
 
-    art::relief surface = target;
-    surface.clear();
-    art::TriangleRasterizer rasterizer(surface,
-                                       shape.mergeType() == art::MergeType::Min ? Mode::KeepLower : Mode::KeepHigher);
-    for (std::size_t i = 0; i + 2 < cornerCount; i += 3)
-        rasterizer.addTriangle(inCells(i), inCells(i + 1), inCells(i + 2));
-    art::mergeRelief(target, surface, shape.mergeType());
+    const QRect cells = paintedCells(corners, target.width(), target.height());
+    if (!cells.isEmpty()) {
+        art::relief surface(cells.width(), cells.height(), art::relief::Empty);
+        if (!surface.hasSamples())
+            throw std::bad_alloc();
+        art::TriangleRasterizer rasterizer(
+            surface, shape.mergeType() == art::MergeType::Min ? Mode::KeepLower : Mode::KeepHigher, cells.x(),
+            cells.y(), target.width(), target.height());
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+            rasterizer.addTriangle(corners[i], corners[i + 1], corners[i + 2]);
+        art::mergeReliefAt(target, surface, shape.mergeType(), cells.x(), cells.y());
+    }
 
     kr::LogInfo(fmt::format("ModelShape::mergeTriangles - triangles in {:.3f} mS", stopwatch.Milliseconds()));
     return true;

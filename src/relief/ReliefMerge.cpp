@@ -108,14 +108,19 @@ bool mergeRelief(relief& target, const relief& source, MergeType type)
 {
     if (target.width() != source.width() || target.height() != source.height())
         return false;
+    mergeReliefAt(target, source, type, 0, 0);
+    return true;
+}
+
+void mergeReliefAt(relief& target, const relief& source, MergeType type, int left, int bottom)
+{
     for (int y = 0; y < source.height(); ++y) {
         const float* samples = source.row(y);
         for (int x = 0; x < source.width(); ++x) {
             if (samples[x] != relief::Empty)
-                mergeCell(target, x, y, type, samples[x]);
+                mergeCell(target, left + x, bottom + y, type, samples[x]);
         }
     }
-    return true;
 }
 
 TrimmedRelief trimRelief(const relief& map, int margin)

@@ -18,6 +18,9 @@ void applyRelief(relief& composite, const relief& source, MergeType type, const 
 
 /// Merges cell by cell; false when the sizes differ.
 bool mergeRelief(relief& target, const relief& source, MergeType type);
+/// Merges cell by cell a map whose cell (0, 0) lies on the target's cell (`left`, `bottom`). Cells that fall off the
+/// target are left out.
+void mergeReliefAt(relief& target, const relief& source, MergeType type, int left, int bottom);
 
 /// A part of a map, and the cell of that map at which it starts.
 struct TrimmedRelief {

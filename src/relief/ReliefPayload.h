@@ -8,14 +8,23 @@
 #include "geometry/CPolyline2d.h"
 #include "machining/relief.h"
 
+#include <stdexcept>
 #include <vector>
 
 class QImage;
 
 namespace art {
 
+/// Thrown by ReadRelief for a map with more cells than `relief::MaxCells`, before it takes any memory; what() says so
+/// in words for the user.
+class ReliefTooLarge : public std::runtime_error {
+public:
+    ReliefTooLarge(int width, int height);
+};
+
+/// False, writing nothing, for a map that ReadRelief would refuse for its size.
 bool WriteRelief(kr::binary_file_writer& writer, const relief& map);
-/// Null on failure.
+/// Null on failure. Throws ReliefTooLarge.
 ReliefPtr ReadRelief(kr::binary_file_reader& reader);
 
 // A failed read leaves the outline or the list empty.

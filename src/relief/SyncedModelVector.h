@@ -44,12 +44,19 @@ public:
         appendRow(made);
     }
 
+    /// Inserts the rows in one step, so that a listener which refreshes on each insertion visits every row once.
     void setItems(std::vector<T> values)
     {
         m_values.clear();
         clear();
-        for (T& value : values)
-            append(std::move(value));
+        if (values.empty())
+            return;
+        QList<QStandardItem*> rows;
+        rows.reserve(static_cast<qsizetype>(values.size()));
+        for (const T& value : values)
+            rows.append(makeItem(value));
+        m_values = std::move(values);
+        invisibleRootItem()->appendRows(rows);
     }
 
     void removeAt(int row)
@@ -127,18 +134,27 @@ public:
 private:
     bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
 
-    /// Whether the text, icon or identifier changed.
+    /// Whether the text, icon or identifier changed. Icons are told apart by their cache keys, so the icon callback
+    /// should hand out the same icon each time for a value that looks the same.
     bool show(QStandardItem& shown, const T& value) const
     {
         bool strikeOut = false;
         const QString label = m_label(value, strikeOut);
         const QIcon icon = m_icon(value);
         const QString identifier = m_identifier(value);
-        const bool changed = shown.text() != label || shown.icon().cacheKey() != icon.cacheKey() ||
-                             shown.data(IdentifierRole).toString() != identifier;
-        shown.setText(label);
-        shown.setIcon(icon);
-        shown.setData(identifier, IdentifierRole);
+        bool changed = false;
+        if (shown.text() != label) {
+            shown.setText(label);
+            changed = true;
+        }
+        if (shown.icon().cacheKey() != icon.cacheKey()) {
+            shown.setIcon(icon);
+            changed = true;
+        }
+        if (shown.data(IdentifierRole).toString() != identifier) {
+            shown.setData(identifier, IdentifierRole);
+            changed = true;
+        }
         if (QFont font = shown.font(); font.strikeOut() != strikeOut) {
             font.setStrikeOut(strikeOut);
             shown.setFont(font);

@@ -41,8 +41,8 @@ void TriangleRasterizer::fillBetween(const Edge& longEdge, const Edge& shortEdge
 {
     if (!(longEdge.rise() > 0.0 && shortEdge.rise() > 0.0))
         return;
-    const int endRow = clampedIndex(std::ceil(shortEdge.high.y), m_target.height());
-    for (int y = clampedIndex(std::ceil(shortEdge.low.y), m_target.height()); y < endRow; ++y) {
+    const int endRow = clampedIndex(std::ceil(shortEdge.high.y), m_gridHeight);
+    for (int y = clampedIndex(std::ceil(shortEdge.low.y), m_gridHeight); y < endRow; ++y) {
         Point left = shortEdge.atRow(y);
         Point right = longEdge.atRow(y);
         if (left.x > right.x)
@@ -50,8 +50,8 @@ void TriangleRasterizer::fillBetween(const Edge& longEdge, const Edge& shortEdge
         const double slope = (right.z - left.z) / (right.x - left.x);
         if (!std::isfinite(slope))
             continue;
-        const int endColumn = clampedIndex(std::ceil(right.x), m_target.width());
-        for (int x = clampedIndex(std::ceil(left.x), m_target.width()); x < endColumn; ++x)
+        const int endColumn = clampedIndex(std::ceil(right.x), m_gridWidth);
+        for (int x = clampedIndex(std::ceil(left.x), m_gridWidth); x < endColumn; ++x)
             write(x, y, static_cast<float>(left.z + (x - left.x) * slope));
     }
 }
@@ -68,7 +68,7 @@ void TriangleRasterizer::drawLine(float za, const Point2d& a, float zb, const Po
     const bool alongX = std::abs(b.x - a.x) > std::abs(b.y - a.y);
     const double from = alongX ? a.x : a.y;
     const double to = alongX ? b.x : b.y;
-    const double last = std::min<double>(std::max(from, to), alongX ? m_target.width() : m_target.height());
+    const double last = std::min<double>(std::max(from, to), alongX ? m_gridWidth : m_gridHeight);
     double position = std::min(from, to);
     if (position < -1.0)
         position = std::fmod(position, 1.0); // whole steps that lie off the map
@@ -81,12 +81,14 @@ void TriangleRasterizer::drawLine(float za, const Point2d& a, float zb, const Po
 
 void TriangleRasterizer::writeAt(const Point2d& position, double z)
 {
-    if (position.x > -1.0 && position.x < m_target.width() && position.y > -1.0 && position.y < m_target.height())
+    if (position.x > -1.0 && position.x < m_gridWidth && position.y > -1.0 && position.y < m_gridHeight)
         write(static_cast<int>(position.x), static_cast<int>(position.y), static_cast<float>(z));
 }
 
 void TriangleRasterizer::write(int x, int y, float z)
 {
+    x -= m_left;
+    y -= m_bottom;
     switch (m_mode) {
     case Mode::Set:
         m_target.trySet(x, y, z);

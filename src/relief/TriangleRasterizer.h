@@ -14,7 +14,17 @@ public:
     /// Drawing the edges as lines also marks triangles too thin to cover a cell.
     enum class Edges { Skip, Draw };
 
-    TriangleRasterizer(relief& target, Mode mode) : m_target(target), m_mode(mode) {}
+    TriangleRasterizer(relief& target, Mode mode)
+        : TriangleRasterizer(target, mode, 0, 0, target.width(), target.height())
+    {
+    }
+    /// Paints only the part of a grid of `gridWidth` by `gridHeight` cells that `target` holds, whose cell (0, 0) is
+    /// the grid's cell (`left`, `bottom`). Each cell gets what painting the whole grid would give it.
+    TriangleRasterizer(relief& target, Mode mode, int left, int bottom, int gridWidth, int gridHeight)
+        : m_target(target), m_mode(mode), m_left(left), m_bottom(bottom), m_gridWidth(gridWidth),
+          m_gridHeight(gridHeight)
+    {
+    }
 
     void addTriangle(const Point& a, const Point& b, const Point& c, Edges edges = Edges::Skip);
     void drawLine(float za, const Point2d& a, float zb, const Point2d& b);
@@ -28,6 +38,10 @@ private:
 
     relief& m_target;
     Mode m_mode;
+    int m_left;
+    int m_bottom;
+    int m_gridWidth;
+    int m_gridHeight;
 };
 
 } // namespace art

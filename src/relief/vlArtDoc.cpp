@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -16,21 +17,37 @@ QString componentLabel(const art::ComponentPtr& component, bool& strikeOut)
     return QString::fromStdString(component->name());
 }
 
-QIcon componentIcon(const art::ComponentPtr& component)
+const char* iconFileOf(art::MergeType type)
 {
-    switch (component->mergeType()) {
+    switch (type) {
     case art::MergeType::Add:
-        return QIcon(":/qml/images/model_add.png");
+        return ":/qml/images/model_add.png";
     case art::MergeType::Subtract:
-        return QIcon(":/qml/images/model_subtract.png");
+        return ":/qml/images/model_subtract.png";
     case art::MergeType::Min:
-        return QIcon(":/qml/images/model_min.png");
+        return ":/qml/images/model_min.png";
     case art::MergeType::Max:
-        return QIcon(":/qml/images/model_max.png");
+        return ":/qml/images/model_max.png";
     case art::MergeType::Equal:
-        return QIcon(":/qml/images/model_equal.png");
+        return ":/qml/images/model_equal.png";
     }
-    return {};
+    return nullptr;
+}
+
+/// Making an icon from its file decodes the picture, so each is made once for the document and shared by its rows.
+/// Sharing also keeps its cache key, by which the list tells a changed row from one shown anew.
+SyncedModelVector<art::ComponentPtr>::IconCallback componentIcons()
+{
+    auto icons = std::make_shared<std::map<art::MergeType, QIcon>>();
+    return [icons](const art::ComponentPtr& component) {
+        const art::MergeType type = component->mergeType();
+        auto found = icons->find(type);
+        if (found == icons->end()) {
+            const char* file = iconFileOf(type);
+            found = icons->emplace(type, file ? QIcon(file) : QIcon()).first;
+        }
+        return found->second;
+    };
 }
 
 QString componentIdentifier(const art::ComponentPtr& component)
@@ -47,7 +64,7 @@ std::shared_ptr<vlArtDoc> vlArtDoc::create()
 
 vlArtDoc::vlArtDoc()
     : m_components(
-          std::make_unique<SyncedModelVector<ComponentPtr>>(componentLabel, componentIcon, componentIdentifier))
+          std::make_unique<SyncedModelVector<ComponentPtr>>(componentLabel, componentIcons(), componentIdentifier))
 {
     const QStandardItemModel* rows = m_components.get();
     connect(rows, &QStandardItemModel::itemChanged, this, &vlArtDoc::onComponentsChanged);

@@ -80,8 +80,10 @@ public:
     /// False when a write failed.
     [[nodiscard]] bool writeModel(kr::binary_file_writer& writer) const;
     /// False for a damaged stream. One that breaks off between two components still replaces the
-    /// list with those before the break.
-    [[nodiscard]] bool readModel(kr::binary_file_reader& reader);
+    /// list with those before the break. A component that cannot be read leaves the list as it was;
+    /// when that is for a reason beyond damage, such as a height map larger than any that we make,
+    /// `refusal` receives it in words for the user.
+    [[nodiscard]] bool readModel(kr::binary_file_reader& reader, QString* refusal = nullptr);
 
 public slots:
     /// Tells the owner to draw the composite anew.

@@ -43,12 +43,16 @@ bool writeShape(kr::binary_file_writer& writer, const art::Component& component)
     return shape && writer.WriteTag(CheckpointTag) && art::WriteCode(writer, shape->typeCode()) && shape->write(writer);
 }
 
-std::shared_ptr<ModelShape> readShape(kr::binary_file_reader& reader)
+/// Null on failure; `refusal` then names a reason beyond damage, if there is one.
+std::shared_ptr<ModelShape> readShape(kr::binary_file_reader& reader, QString& refusal)
 {
     try {
         ModelShape::TypeCode code{};
         const std::shared_ptr<ModelShape> shape = art::ReadCode(reader, code) ? makeShape(code) : nullptr;
         return shape && shape->read(reader) ? shape : nullptr;
+    } catch (const art::ReliefTooLarge& tooLarge) {
+        refusal = QString::fromUtf8(tooLarge.what());
+        return nullptr;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -86,7 +90,7 @@ bool vlArtDoc::writeModel(kr::binary_file_writer& writer) const
            std::ranges::all_of(list, [&](const ComponentPtr& component) { return writeShape(writer, *component); });
 }
 
-bool vlArtDoc::readModel(kr::binary_file_reader& reader)
+bool vlArtDoc::readModel(kr::binary_file_reader& reader, QString* refusal)
 {
     int version = FormatVersion;
     const bool hasVersion = reader.ReadInt(version);
@@ -100,9 +104,13 @@ bool vlArtDoc::readModel(kr::binary_file_reader& reader)
 
     ComponentList list;
     while (std::ssize(list) < count && reader.ExpectTag(CheckpointTag)) {
-        list.push_back(readShape(reader));
-        if (!list.back())
+        QString why;
+        list.push_back(readShape(reader, why));
+        if (!list.back()) {
+            if (refusal)
+                *refusal = why;
             return false;
+        }
     }
 
     const bool complete = hasHeader && std::ssize(list) == count;

@@ -4,8 +4,11 @@
 #include "elements/RectangleGeometry.h"
 #include "files/DocLoaders.h"
 #include "files/NativeSave.h"
+#include "foundation/BinaryFileCompressed.h"
 #include "foundation/progress.h"
 #include "support/FullDisk.h"
+#include "support/model/ModelBytes.h"
+#include "support/model/Reliefs.h"
 #include "support/model/Toolpaths.h"
 #include "toolpaths/kinds/ContourToolpath.h"
 
@@ -13,6 +16,8 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThreadPool>
+
+#include <fmt/format.h>
 
 #include <limits>
 
@@ -179,4 +184,26 @@ TEST_CASE_FIXTURE(SavedDesign, "a save leaves alone the threads that Qt paints w
         return false;
     };
     CHECK(DocWriters::saveAsV2(wait, &doc, path).saved());
+}
+
+TEST_CASE_FIXTURE(SavedDesign,
+                  "a relief larger than any resolution makes is refused with the reason, and the rest opens")
+{
+    doc.artDoc()->setComponents({reliefs::pill({10, 10, 0}, {30, 20, 0}, 4, 3)}, vlArtDoc::Rebuild::Later);
+    const std::string bomb = reliefs::withFirstMapSized(reliefs::written(*doc.artDoc()), 20000, 20000);
+    REQUIRE(DocWriters::saveAsV2({}, &doc, path).saved());
+    kr::binary_file_writer_compressed stream;
+    REQUIRE(stream.write(bomb.size(), bomb.data()) == bomb.size());
+    const std::string model = std::move(stream.Data());
+    runSql(path, fmt::format("UPDATE items SET data = sqlar_compress(X'{}'), sz = {} WHERE type = 'model';",
+                             QByteArray::fromStdString(model).toHex().toStdString(), model.size()));
+
+    const DocLoaders::LoadResult result = DocLoaders::openFile(&doc, path);
+    CHECK(result.loaded);
+    CHECK(
+        result.warningText().toStdString() ==
+        "The 3-D model holds a height map of 20000 by 20000 cells, more than any resolution makes, and was not read.");
+    CHECK(doc.artDoc()->componentCount() == 0);
+    CHECK(doc.elements().size() == 6);
+    reliefs::waitForComposite(*doc.artDoc());
 }

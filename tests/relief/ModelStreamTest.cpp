@@ -3,7 +3,10 @@
 #include "support/model/ModelBytes.h"
 #include "support/model/Reliefs.h"
 
+#include <QStandardItemModel>
+
 #include <doctest/doctest.h>
+#include <fmt/format.h>
 
 using namespace art;
 using namespace reliefs;
@@ -121,7 +124,7 @@ TEST_CASE("impossible sizes and values are refused")
         CHECK_FALSE(read(*doc, bytes));
     CHECK(doc->composite().grid() == ReliefGrid());
 
-    for (const auto& [width, height] : {std::pair(-1, -1), std::pair(20001, 0), std::pair(20000, 20000)}) {
+    for (const auto& [width, height] : {std::pair(-1, -1), std::pair(20001, 0), std::pair(20000, 3200)}) {
         Sink sink;
         for (const int value : {9029, width, height, 0})
             sink.WriteInt(value);
@@ -155,5 +158,99 @@ TEST_CASE("a number beyond the coordinate range is neither read nor written")
         sink.WriteFloat(height);
         Source samples(sink.bytes);
         CHECK_FALSE(ReadRelief(samples));
+    }
+}
+
+TEST_CASE("a height map larger than any resolution makes is refused before it is read, and says why")
+{
+    for (const auto& [width, height] : {std::pair(8001, 8000), std::pair(20000, 20000)}) {
+        Sink sink;
+        for (const int value : {9029, width, height, 0})
+            sink.WriteInt(value);
+        Source source(sink.bytes);
+        CHECK_THROWS_WITH_AS(ReadRelief(source),
+                             doctest::Contains(fmt::format("{} by {} cells", width, height).c_str()), ReliefTooLarge);
+    }
+
+    const auto doc = sixKinds();
+    const ComponentList before = doc->components();
+    const std::string bomb = withFirstMapSized(written(*doc), 20000, 20000);
+    Source source(bomb);
+    QString refusal;
+    CHECK_FALSE(doc->readModel(source, &refusal));
+    CHECK(
+        refusal.toStdString() ==
+        "The 3-D model holds a height map of 20000 by 20000 cells, more than any resolution makes, and was not read.");
+    CHECK(doc->components() == before);
+
+    QString none;
+    Source damaged(withFirstMapSized(written(*doc), 20001, 1));
+    CHECK_FALSE(doc->readModel(damaged, &none));
+    CHECK(none.isEmpty());
+}
+
+TEST_CASE("reading a model shows each component's row once and reports none as changed")
+{
+    constexpr int Count = 200;
+    const auto original = vlArtDoc::create();
+    ComponentList pills;
+    for (int i = 0; i < Count; ++i)
+        pills.push_back(pill({4.0 * (i % 20), 4.0 * (i / 20), 0}, {4.0 * (i % 20) + 2, 4.0 * (i / 20), 0}, 1, 1));
+    pills[1]->setMergeType(MergeType::Max);
+    original->setComponents(pills, vlArtDoc::Rebuild::Later);
+
+    const auto copy = vlArtDoc::create();
+    int inserted = 0;
+    int changed = 0;
+    QStandardItemModel* rows = copy->componentModel();
+    QObject::connect(rows, &QStandardItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(rows, &QStandardItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) { changed += to.row() - from.row() + 1; });
+    REQUIRE(read(*copy, written(*original)));
+
+    CHECK(inserted == Count);
+    CHECK(changed == 0);
+    REQUIRE(rows->rowCount() == Count);
+    CHECK(rows->item(0)->icon().cacheKey() == rows->item(Count - 1)->icon().cacheKey());
+    CHECK(rows->item(0)->icon().cacheKey() != rows->item(1)->icon().cacheKey());
+    waitForComposite(*copy);
+}
+
+TEST_CASE("a relief block keeps its stored bytes, however many samples it holds")
+{
+    for (const auto& [width, height] : {std::pair(3, 2), std::pair(300, 300), std::pair(257, 1021)}) {
+        CAPTURE(width);
+        relief map(width, height, relief::Empty);
+        for (int y = 0; y < height; ++y) {
+            for (int x = (y * 7) % 5; x < width; x += 2)
+                map.set(x, y, 0.25f * float(x) - 0.5f * float(y));
+        }
+        // The stored layout, built one little-endian float at a time, row by row.
+        Sink expected;
+        for (const int value : {9029, width, height})
+            expected.WriteInt(value);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                expected.WriteFloat(map.get(x, y));
+        }
+
+        Sink sink;
+        REQUIRE(WriteRelief(sink, map));
+        CHECK(sink.bytes == expected.bytes);
+
+        Source source(expected.bytes);
+        const ReliefPtr read = ReadRelief(source);
+        REQUIRE(read);
+        CHECK(*read == map);
+        CHECK(source.rest.empty());
+
+        for (const std::size_t cut : {std::size_t(13), expected.bytes.size() / 2, expected.bytes.size() - 1}) {
+            Source shorter(std::string_view(expected.bytes).substr(0, cut));
+            CHECK_FALSE(ReadRelief(shorter));
+            Sink full;
+            full.capacity = cut;
+            CHECK_FALSE(WriteRelief(full, map));
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <array>
 #include <future>
 #include <random>
 
@@ -166,4 +167,33 @@ TEST_CASE("drawn edges mark a triangle that is too thin to cover a cell, clipped
     CHECK(map.maxHeight() == relief::Empty);
     rasterizer.addTriangle(a, b, c, TriangleRasterizer::Edges::Draw);
     CHECK(map == relief(4, 2, {relief::Empty, relief::Empty, relief::Empty, relief::Empty, 4, 5, 6, 7}));
+}
+
+TEST_CASE("painting part of a grid gives those cells what painting the whole grid gives them")
+{
+    using Mode = TriangleRasterizer::Mode;
+    const std::vector<std::array<Point, 3>> triangles{
+        {Point(3.2, 4.7, 1), Point(40.5, 9.25, 3), Point(17, 38.9, 2)},
+        {Point(-20, -5, 4), Point(12, 2.5, 0), Point(5, 30, 6)},
+        {Point(25, 25, 1), Point(90, 31, 1), Point(26, 70, 9)},
+        {Point(10, 10, 5), Point(10.4, 10.2, 5), Point(10.1, 10.9, 5)},
+    };
+    for (const Mode mode : {Mode::Set, Mode::KeepHigher, Mode::KeepLower}) {
+        CAPTURE(int(mode));
+        relief whole(50, 40, relief::Empty);
+        TriangleRasterizer everywhere(whole, mode);
+        relief part(25, 20, relief::Empty);
+        TriangleRasterizer window(part, mode, 20, 10, whole.width(), whole.height());
+        for (const auto& [a, b, c] : triangles) {
+            everywhere.addTriangle(a, b, c, TriangleRasterizer::Edges::Draw);
+            window.addTriangle(a, b, c, TriangleRasterizer::Edges::Draw);
+        }
+        int differing = 0;
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x)
+                differing += part.get(x, y) != whole.get(x + 20, y + 10);
+        }
+        CHECK(differing == 0);
+        CHECK(part.maxHeight() > 0);
+    }
 }

@@ -7,7 +7,10 @@
 #include "files/DxfImport.h"
 #include "files/DxfReader.h"
 #include "files/NativeSave.h"
+#include "relief/mat3.h"
+#include "relief/vlArtDoc.h"
 #include "support/Shapes.h"
+#include "support/model/Reliefs.h"
 
 #include <QTemporaryDir>
 
@@ -90,8 +93,42 @@ void native_open(benchmark::State& state)
     }
 }
 
+/// Small raised squares in rows over the stock (203.2 mm square by default), each a component of its own. They are
+/// copies of one, which merge as quickly as their few cells allow.
+art::ComponentList squares(const vlArtDoc& relief, int count)
+{
+    constexpr int perRow = 100;
+    const art::ComponentPtr square = reliefs::slab(relief, shapes::square({1.0, 1.0}, 1.0), 2.0);
+    art::ComponentList components;
+    for (int i = 0; i < count; ++i) {
+        const art::ComponentPtr copy = square->clone();
+        copy->applyTransform(mat3::translate(2.0 * (i % perRow), 2.0 * (i / perRow % perRow)));
+        components.push_back(copy);
+    }
+    return components;
+}
+
+/// A design whose relief has many small components. The rebuild that follows is waited for apart.
+void native_open_components(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QTemporaryDir folder;
+    CADDoc doc;
+    doc.artDoc()->setComponents(squares(*doc.artDoc(), count), vlArtDoc::Rebuild::Later);
+    DocWriters::saveAsV2({}, &doc, folder.filePath("relief.vld"));
+    for (auto _ : state) {
+        if (!DocLoaders::openFile(&doc, folder.filePath("relief.vld")) || doc.artDoc()->componentCount() != count)
+            state.SkipWithError("The design was not opened");
+        state.PauseTiming();
+        if (!reliefs::waitForComposite(*doc.artDoc()))
+            state.SkipWithError("The relief was not rebuilt");
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(dxf_import)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(native_save)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(native_open)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(native_open_components)->Arg(1'000)->Arg(10'000)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,12 @@
+#include "foundation/BinaryFileCompressed.h"
+#include "foundation/Stopwatch.h"
+#include "relief/ReliefPayload.h"
 #include "support/PeakMemory.h"
 #include "support/model/Reliefs.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace {
 
@@ -33,6 +38,50 @@ void relief_rebuild(benchmark::State& state)
     state.counters["process_peak_MiB"] = peakMebibytes();
 }
 
+/// Hills on a round plate, empty outside it: what a component's own map holds.
+art::relief plate(int side)
+{
+    art::relief map(side, side, art::relief::Empty);
+    const double centre = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (std::hypot(x - centre, y - centre) < centre)
+                map.set(x, y, float(5.0 + 3.0 * std::sin(x / 70.0) * std::cos(y / 50.0)));
+        }
+    }
+    return map;
+}
+
+/// A 4,000 by 4,000 map written into the compressed stream of a saved design, and read back.
+void relief_payload(benchmark::State& state)
+{
+    const art::relief map = plate(4000);
+    double saving = 0.0;
+    double opening = 0.0;
+    std::size_t stored = 0;
+    for (auto _ : state) {
+        const kr::Stopwatch saveTime;
+        kr::binary_file_writer_compressed writer;
+        if (!art::WriteRelief(writer, map))
+            state.SkipWithError("the map was not written");
+        std::string bytes = std::move(writer.Data());
+        saving += saveTime.Seconds();
+        stored = bytes.size();
+
+        const kr::Stopwatch openTime;
+        kr::binary_file_reader_compressed reader(std::move(bytes));
+        const art::ReliefPtr read = art::ReadRelief(reader);
+        opening += openTime.Seconds();
+        if (!read || read->width() != map.width())
+            state.SkipWithError("the map was not read back");
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["save_ms"] = 1000.0 * saving / iterations;
+    state.counters["open_ms"] = 1000.0 * opening / iterations;
+    state.counters["stored_MiB"] = stored / 1048576.0;
+}
+
 } // namespace
 
 BENCHMARK(relief_rebuild)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(relief_payload)->UseRealTime()->Unit(benchmark::kMillisecond);

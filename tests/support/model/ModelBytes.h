@@ -32,4 +32,17 @@ inline std::string written(const vlArtDoc& doc)
     return sink.bytes;
 }
 
+/// The stream with the size of its first height map changed, and the samples after it left as they were.
+inline std::string withFirstMapSized(std::string stream, int width, int height)
+{
+    Sink marker;
+    marker.WriteInt(9029);
+    const std::size_t at = stream.find(marker.bytes);
+    REQUIRE(at != std::string::npos);
+    Sink size;
+    size.WriteInt(width);
+    size.WriteInt(height);
+    return stream.replace(at + marker.bytes.size(), size.bytes.size(), size.bytes);
+}
+
 } // namespace reliefs

@@ -38,11 +38,10 @@ bool ReliefGrid::toCells(CPolyline2d& polyline) const
 
 bool ReliefGrid::isValid() const
 {
-    // The finest preset has 50 million cells, and a few more from rounding up.
-    constexpr double MostCells = 64e6;
     const auto isCount = [](int count) { return count >= 1 && count <= relief::MaxSide; };
     return std::isfinite(sampleSize) && sampleSize > 0.0 && std::isfinite(reserved) && std::isfinite(originX) &&
-           std::isfinite(originY) && isCount(countX) && isCount(countY) && double(countX) * countY <= MostCells;
+           std::isfinite(originY) && isCount(countX) && isCount(countY) &&
+           std::int64_t(countX) * countY <= relief::MaxCells;
 }
 
 } // namespace art

@@ -18,6 +18,10 @@ public:
     static constexpr float EmptyThreshold = -9900.0f;
     /// The most columns or rows that a stored map may have.
     static constexpr int MaxSide = 20000;
+    /// The most cells that a stored map may have. The finest resolution preset makes 50 million, a few more where its
+    /// sides are rounded up, and a component's map is cut from such a grid; a mesh's source map has at most 4096 by
+    /// 4096. A larger map comes only from a damaged or crafted file, and would take gigabytes to read.
+    static constexpr std::int64_t MaxCells = 64'000'000;
 
     static constexpr bool isEmpty(double sample) { return sample < EmptyThreshold; }
 
