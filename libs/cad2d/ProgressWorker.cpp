@@ -55,10 +55,7 @@ void ProgressWorker::run()
     try {
         doRun();
     } catch (...) {
-        if (const auto text = kr::CurrentExceptionText())
-            logErrorFmt("Progress task failed: {}", text->c_str());
-        else
-            kr::LogError("Progress task failed with an unknown error");
+        kr::LogCurrentException("Progress task failed");
     }
     m_finished = true;
     emit finished();
