@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
 namespace db {
@@ -139,7 +140,17 @@ std::shared_ptr<Statement> ApplicationFile::prepare(const std::string& sql, cons
 std::shared_ptr<Statement> ApplicationFile::findRow(const std::string& sql, const std::string& key)
 {
     const auto query = isOpen() ? prepare(sql, key) : nullptr;
-    return query && query->step() ? query : nullptr;
+    if (query && query->step())
+        return query;
+    throwIfOutOfMemory();
+    return nullptr;
+}
+
+void ApplicationFile::throwIfOutOfMemory() const
+{
+    // Else it would pass for damage, and what could not be read would be left out.
+    if (isOpen() && m_database->ranOutOfMemory())
+        throw std::bad_alloc();
 }
 
 template <typename BindValue>
@@ -323,6 +334,8 @@ bool ApplicationFile::forEachItem(const std::string& type, const ItemVisitor& vi
             const bool intact = payload->bindInt(1, rows->getInt64(4)) && payload->step();
             if (intact)
                 item.data = payload->getString(0);
+            else
+                throwIfOutOfMemory();
             // The unpacked copy is SQLite's until the next step.
             payload->reset();
             state = intact ? Payload::Intact : Payload::Damaged;

@@ -18,7 +18,8 @@ class Statement;
 /// nothing of designs. For one thread at a time; all texts are UTF-8.
 ///
 /// A put replaces what had the same key and returns whether it succeeded. A get returns false, leaving its output
-/// alone, for what is missing or damaged; error() tells the two apart.
+/// alone, for what is missing or damaged; error() tells the two apart. A get that runs out of memory throws
+/// std::bad_alloc.
 class ApplicationFile {
 public:
     struct Item {
@@ -89,6 +90,8 @@ public:
 private:
     std::shared_ptr<Statement> prepare(const std::string& sql, const std::string& key);
     std::shared_ptr<Statement> findRow(const std::string& sql, const std::string& key);
+    /// Throws std::bad_alloc when the latest failure of the database was for want of memory.
+    void throwIfOutOfMemory() const;
     template <typename BindValue>
     bool replaceParam(const std::string& key, BindValue bindValue);
     template <typename Value>

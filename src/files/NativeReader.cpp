@@ -20,7 +20,6 @@ namespace {
 
 constexpr char FromNewerVersion[] =
     "This file is from a newer version of Velmora.  Some features may not load correctly.";
-constexpr char NotEnoughMemory[] = "There is not enough memory to open this file.";
 
 constexpr std::int64_t MB = 1000 * 1000;
 /// Notes are typed into a dialog: this is thousands of pages.
@@ -196,7 +195,7 @@ bool VLD_LoadV2(CADDoc* document, db::ApplicationFile& file, LoadMode mode, QStr
         warnings.append(entry.message());
         return false;
     } catch (const std::bad_alloc&) {
-        warnings.append(NotEnoughMemory);
+        warnings.append(NotEnoughMemoryToOpen);
         return false;
     }
     if (mode == LoadMode::Insert) {
@@ -204,15 +203,23 @@ bool VLD_LoadV2(CADDoc* document, db::ApplicationFile& file, LoadMode mode, QStr
         return true;
     }
 
-    replaceDesign(*document, *values, *items);
-    if (!readRelief(*document->artDoc(), std::move(relief)))
-        warnings.append("The 3-D model could not be read; some or all of its components were skipped.");
+    try {
+        replaceDesign(*document, *values, *items);
+        if (!readRelief(*document->artDoc(), std::move(relief)))
+            warnings.append("The 3-D model could not be read; some or all of its components were skipped.");
 
-    ToolpathManager* toolpaths = document->toolpathManager();
-    toolpaths->clear();
-    for (const ToolpathGroupPtr& group : items->groups)
-        toolpaths->appendGroup(group);
-    toolpaths->startRebuildTimer();
+        ToolpathManager* toolpaths = document->toolpathManager();
+        toolpaths->clear();
+        for (const ToolpathGroupPtr& group : items->groups)
+            toolpaths->appendGroup(group);
+        toolpaths->startRebuildTimer();
+    } catch (const std::bad_alloc&) {
+        // Half of the design would pass for the file's, so it becomes a new, empty one.
+        items.reset();
+        document->clear();
+        warnings.append(NotEnoughMemoryToOpen);
+        return false;
+    }
 
     document->markSaved();
     emit document->fileLoaded();

@@ -8,10 +8,10 @@
 
 #include <QJsonDocument>
 #include <QMap>
-#include <QSet>
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -135,15 +135,11 @@ void reportUnknownTypes(db::ApplicationFile& file, QStringList& warnings)
 /// Lets each id be used once, as the layer list and the toolpath tree need.
 class UniqueIds {
 public:
-    bool claim(const QString& id)
-    {
-        const bool isFree = !m_ids.contains(id);
-        m_ids.insert(id);
-        return isFree;
-    }
+    bool claim(const QString& id) { return m_ids.insert(id).second; }
 
 private:
-    QSet<QString> m_ids;
+    // Not a QSet: its insertion ends the program when memory runs out.
+    std::set<QString> m_ids;
 };
 
 /// What each reader needs to read one kind of item.

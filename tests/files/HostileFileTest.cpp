@@ -1,9 +1,12 @@
 #include "Designs.h"
+#include "elements/CircleGeometry.h"
+#include "elements/NewElements.h"
 #include "files/DocLoaders.h"
 #include "files/Sqlite.h"
 
 #include <QProcess>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -179,4 +182,25 @@ TEST_CASE_FIXTURE(SavedDesign, "a design of 200,000 ordinary elements still open
     CHECK(result.warnings.isEmpty());
     CHECK(doc.elements().size() == elementCount + 200'000);
     CHECK(doc.elementById("{copy-200000}") != nullptr);
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "a part that SQLite has no memory to unpack fails the open, and is not taken for damage")
+{
+    const qsizetype elementCount = doc.elements().size();
+    addItems(path, "element", "path", deflated({}, " ", 8 * MB), 8 * MB);
+    doc.addElements(makeElements({CircleGeometry::create({5, 5}, 2)}));
+    const QJsonArray before = storedForm(doc);
+
+    constexpr sqlite3_int64 LittleMemory = 4 * MB;
+    const sqlite3_int64 usual = sqlite3_hard_heap_limit64(LittleMemory);
+    const DocLoaders::LoadResult result = DocLoaders::openFile(&doc, path);
+    sqlite3_hard_heap_limit64(usual);
+    CHECK_FALSE(result);
+    CHECK(result.warningText() == "There is not enough memory to open this file.");
+    CHECK(storedForm(doc) == before);
+
+    const DocLoaders::LoadResult withMemory = DocLoaders::openFile(&doc, path);
+    CHECK(withMemory);
+    CHECK(withMemory.warningText().contains("skipped: path"));
+    CHECK(doc.elements().size() == elementCount);
 }
