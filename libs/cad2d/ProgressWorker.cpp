@@ -55,11 +55,22 @@ void ProgressWorker::run()
     try {
         doRun();
     } catch (...) {
-        if (const auto text = kr::CurrentExceptionText())
-            logErrorFmt("Progress task failed: {}", text->c_str());
-        else
-            kr::LogError("Progress task failed with an unknown error");
+        kr::LogCurrentException("Progress task failed");
     }
     m_finished = true;
-    emit finished();
+    reportFinished();
+}
+
+void ProgressWorker::reportFinished() noexcept
+{
+    // A task that ran out of memory has freed it by now, so a signal that could not be queued may be the next time.
+    constexpr int Tries = 2;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        try {
+            emit finished();
+            return;
+        } catch (...) {
+        }
+    }
+    kr::LogError("A background task could not report that it had finished, for want of memory");
 }

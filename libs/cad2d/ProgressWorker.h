@@ -33,6 +33,8 @@ protected:
 
 private:
     const char* reasonNotToStartOn(const QThread* target) const;
+    /// Those waiting for `finished` would wait for ever, so it is not given up at the first failure.
+    void reportFinished() noexcept;
 
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_finished{false};

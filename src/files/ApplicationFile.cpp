@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 
 namespace db {
@@ -60,6 +61,11 @@ CREATE TABLE log(
 )";
 
 constexpr int RegularFileMode = 0100644;
+
+/// What sqlar_uncompress(data, sz) unpacks to: the data itself when sz is 0, and otherwise sz bytes. A size that the
+/// stored bytes could not inflate to counts as none, since such an entry is refused as damaged before it allocates.
+const std::string UnpackedSize =
+    fmt::format("CASE WHEN sz = 0 THEN length(data) WHEN sz > {} * length(data) THEN 0 ELSE sz END", BestDeflateRatio);
 
 /// From a row that starts with uuid, name, type and version.
 ApplicationFile::Item itemWithoutData(const Statement& row)
@@ -134,7 +140,17 @@ std::shared_ptr<Statement> ApplicationFile::prepare(const std::string& sql, cons
 std::shared_ptr<Statement> ApplicationFile::findRow(const std::string& sql, const std::string& key)
 {
     const auto query = isOpen() ? prepare(sql, key) : nullptr;
-    return query && query->step() ? query : nullptr;
+    if (query && query->step())
+        return query;
+    throwIfOutOfMemory();
+    return nullptr;
+}
+
+void ApplicationFile::throwIfOutOfMemory() const
+{
+    // Else it would pass for damage, and what could not be read would be left out.
+    if (isOpen() && m_database->ranOutOfMemory())
+        throw std::bad_alloc();
 }
 
 template <typename BindValue>
@@ -217,6 +233,17 @@ bool ApplicationFile::getFile(const std::string& name, std::string& bytes)
     return row != nullptr;
 }
 
+std::optional<std::int64_t> ApplicationFile::recordedSize(const std::string& sql, const std::string& key)
+{
+    const auto row = findRow(sql, key);
+    return row ? std::optional(row->getInt64(0)) : std::nullopt;
+}
+
+std::optional<std::int64_t> ApplicationFile::fileSize(const std::string& name)
+{
+    return recordedSize(fmt::format("SELECT {} FROM sqlar WHERE name=?;", UnpackedSize), name);
+}
+
 bool ApplicationFile::putItems(const std::vector<Item>& items)
 {
     const bool ownTransaction = !m_inTransaction;
@@ -285,20 +312,35 @@ bool ApplicationFile::getItem(const std::string& uuid, Item& item)
     return true;
 }
 
-bool ApplicationFile::forEachItem(const std::string& type, const ItemVisitor& visit)
+std::optional<std::int64_t> ApplicationFile::itemSize(const std::string& uuid)
+{
+    return recordedSize(fmt::format("SELECT {} FROM items WHERE uuid=?;", UnpackedSize), uuid);
+}
+
+bool ApplicationFile::forEachItem(const std::string& type, const ItemVisitor& visit, std::int64_t largest)
 {
     if (!isOpen())
         return false;
 
     // An error ends the statement in which it occurs, so the payloads are unpacked by a statement of their own.
-    const auto rows = prepare("SELECT uuid, name, type, version, id FROM items WHERE type=? ORDER BY id ASC;", type);
+    const auto rows = prepare(
+        fmt::format("SELECT uuid, name, type, version, id, {} FROM items WHERE type=? ORDER BY id ASC;", UnpackedSize),
+        type);
     const auto payload = m_database->prepare("SELECT sqlar_uncompress(data, sz) FROM items WHERE id=?;");
     while (rows->step()) {
         Item item = itemWithoutData(*rows);
-        const bool intact = payload->bindInt(1, rows->getInt64(4)) && payload->step();
-        if (intact)
-            item.data = payload->getString(0);
-        visit(item, intact);
+        Payload state = Payload::TooLarge;
+        if (rows->getInt64(5) <= largest) {
+            const bool intact = payload->bindInt(1, rows->getInt64(4)) && payload->step();
+            if (intact)
+                item.data = payload->getString(0);
+            else
+                throwIfOutOfMemory();
+            // The unpacked copy is SQLite's until the next step.
+            payload->reset();
+            state = intact ? Payload::Intact : Payload::Damaged;
+        }
+        visit(item, state);
     }
     return !rows->failed();
 }

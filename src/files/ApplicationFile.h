@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +18,8 @@ class Statement;
 /// nothing of designs. For one thread at a time; all texts are UTF-8.
 ///
 /// A put replaces what had the same key and returns whether it succeeded. A get returns false, leaving its output
-/// alone, for what is missing or damaged; error() tells the two apart.
+/// alone, for what is missing or damaged; error() tells the two apart. A get that runs out of memory throws
+/// std::bad_alloc.
 class ApplicationFile {
 public:
     struct Item {
@@ -26,8 +30,16 @@ public:
         std::string name;
     };
 
-    /// `intact` is false, and the data empty, for an item whose payload cannot be unpacked.
-    using ItemVisitor = std::function<void(const Item& item, bool intact)>;
+    /// What a walk over the items found of one item's payload.
+    enum class Payload {
+        Intact,
+        Damaged,  ///< it cannot be unpacked
+        TooLarge, ///< it would unpack to more than the walk allows, so it was left packed
+    };
+    /// The data is empty unless the payload is intact; the visitor may take it.
+    using ItemVisitor = std::function<void(Item& item, Payload payload)>;
+
+    static constexpr std::int64_t NoLimit = std::numeric_limits<std::int64_t>::max();
 
     /// Opens or makes a database and gives it fresh, empty tables. Never aim this at a file of the user's: fill
     /// Sqlite::InMemory, and store its serialize().
@@ -60,23 +72,31 @@ public:
     /// For content that does not compress.
     bool putFileRaw(const std::string& name, std::string_view bytes);
     bool getFile(const std::string& name, std::string& bytes);
+    /// The number of bytes that the file's content unpacks to, as recorded; nothing when there is no such file.
+    std::optional<std::int64_t> fileSize(const std::string& name);
 
     bool putItem(const Item& item) { return putItems({item}); }
     /// In one transaction, or as part of the caller's. The uuids must differ from each other.
     bool putItems(const std::vector<Item>& items);
     bool getItem(const std::string& uuid, Item& item);
-    /// In the order in which they were written. False when the table broke off before its end.
-    bool forEachItem(const std::string& type, const ItemVisitor& visit);
+    /// As fileSize(), for an item.
+    std::optional<std::int64_t> itemSize(const std::string& uuid);
+    /// In the order in which they were written. False when the table broke off before its end. No payload that would
+    /// unpack to more than `largest` bytes is unpacked.
+    bool forEachItem(const std::string& type, const ItemVisitor& visit, std::int64_t largest = NoLimit);
     /// Each type that an item has, once.
     std::vector<std::string> itemTypes();
 
 private:
     std::shared_ptr<Statement> prepare(const std::string& sql, const std::string& key);
     std::shared_ptr<Statement> findRow(const std::string& sql, const std::string& key);
+    /// Throws std::bad_alloc when the latest failure of the database was for want of memory.
+    void throwIfOutOfMemory() const;
     template <typename BindValue>
     bool replaceParam(const std::string& key, BindValue bindValue);
     template <typename Value>
     bool readParam(const std::string& key, Value& value, Value (Statement::*get)(int) const);
+    std::optional<std::int64_t> recordedSize(const std::string& sql, const std::string& key);
     bool replaceFile(const std::string& insertSql, const std::string& name, std::string_view bytes);
     bool removeItems(const std::vector<Item>& items);
     bool insertItems(const std::vector<Item>& items);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
 
 namespace DocLoaders {
 namespace {
@@ -59,6 +60,19 @@ LoadResult openSvg(CADDoc* document, const QString& path)
     return svgResult(svg);
 }
 
+/// A load that runs out of memory fails, instead of ending the program.
+template <typename Load>
+LoadResult unlessMemoryRunsOut(Load load)
+{
+    try {
+        return load();
+    } catch (const std::bad_alloc&) {
+        LoadResult failed;
+        failed.warnings.append(NotEnoughMemoryToOpen);
+        return failed;
+    }
+}
+
 LoadResult openNative(CADDoc* document, const QString& path)
 {
     LoadResult result = loadNativeFile(document, path, LoadMode::Open);
@@ -71,37 +85,43 @@ LoadResult openNative(CADDoc* document, const QString& path)
 
 LoadResult openFile(CADDoc* document, const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "dxf")
-        return {};
+    return unlessMemoryRunsOut([&] {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == "dxf")
+            return LoadResult();
 
-    const LoadResult result = suffix == "svg" ? openSvg(document, path) : openNative(document, path);
-    if (result) {
-        removeEmptyElements(document);
-        document->markSaved();
-    }
-    return result;
+        const LoadResult result = suffix == "svg" ? openSvg(document, path) : openNative(document, path);
+        if (result) {
+            removeEmptyElements(document);
+            document->markSaved();
+        }
+        return result;
+    });
 }
 
 LoadResult importFile(CADDoc* document, const QString& path)
 {
-    if (path.endsWith("svg", Qt::CaseInsensitive))
-        return insertedSvg(document, loadSVGFromFile(path, document, LoadMode::Insert));
-    if (path.endsWith("vld", Qt::CaseInsensitive))
-        return loadNativeFile(document, path, LoadMode::Insert);
-    return {};
+    return unlessMemoryRunsOut([&] {
+        if (path.endsWith("svg", Qt::CaseInsensitive))
+            return insertedSvg(document, loadSVGFromFile(path, document, LoadMode::Insert));
+        if (path.endsWith("vld", Qt::CaseInsensitive))
+            return loadNativeFile(document, path, LoadMode::Insert);
+        return LoadResult();
+    });
 }
 
 LoadResult loadNativeFile(CADDoc* document, const QString& path, LoadMode mode)
 {
-    LoadResult result;
-    db::ApplicationFile file;
-    // A relative name could pass for one of SQLite's special ones.
-    result.loaded = file.openExisting(QFileInfo(path).absoluteFilePath().toStdString()) &&
-                    VLD_LoadV2(document, file, mode, result.warnings);
-    if (result && mode == LoadMode::Open)
-        document->setLoadedFileName(path);
-    return result;
+    return unlessMemoryRunsOut([&] {
+        LoadResult result;
+        db::ApplicationFile file;
+        // A relative name could pass for one of SQLite's special ones.
+        result.loaded = file.openExisting(QFileInfo(path).absoluteFilePath().toStdString()) &&
+                        VLD_LoadV2(document, file, mode, result.warnings);
+        if (result && mode == LoadMode::Open)
+            document->setLoadedFileName(path);
+        return result;
+    });
 }
 
 LoadResult insertSvgString(CADDoc* document, const QString& svg)

@@ -9,6 +9,11 @@
 #include "relief/vlArtDoc.h"
 #include "toolpaths/ToolpathManager.h"
 
+#include <cmath>
+#include <cstdint>
+#include <new>
+#include <optional>
+
 using namespace NativeFormat;
 
 namespace {
@@ -16,6 +21,14 @@ namespace {
 constexpr char FromNewerVersion[] =
     "This file is from a newer version of Velmora.  Some features may not load correctly.";
 constexpr char ModelDamaged[] = "The 3-D model could not be read; some or all of its components were skipped.";
+
+constexpr std::int64_t MB = 1000 * 1000;
+/// Notes are typed into a dialog: this is thousands of pages.
+constexpr std::int64_t LargestNotes = 16 * MB;
+/// Qt decodes no picture of more than 256 MiB, and a PNG file is hardly larger than its picture.
+constexpr std::int64_t LargestBackground = 320 * MB;
+/// The relief's own stream is packed, and SQLite holds no value of more than a billion bytes anyway.
+constexpr std::int64_t LargestModel = 1000 * MB;
 
 /// Everything in a file but its items.
 struct StoredValues {
@@ -56,9 +69,13 @@ QString couldNotRead(const char* what)
     return QStringLiteral("The %1 could not be read and was skipped.").arg(what);
 }
 
-/// Empty for a file that is missing or damaged; only the second earns a warning.
-std::string readFile(db::ApplicationFile& file, const char* name, const char* what, QStringList& warnings)
+/// Empty for a file that is missing or damaged; only the second earns a warning. Throws OversizedEntry for one larger
+/// than `largest` bytes.
+std::string readFile(db::ApplicationFile& file, const char* name, const char* what, std::int64_t largest,
+                     QStringList& warnings)
 {
+    if (file.fileSize(name).value_or(0) > largest)
+        throw OversizedEntry{QStringLiteral("the %1").arg(what), largest};
     std::string bytes;
     file.clearError();
     if (!file.getFile(name, bytes) && !file.error().empty())
@@ -69,7 +86,7 @@ std::string readFile(db::ApplicationFile& file, const char* name, const char* wh
 QImage readBackgroundImage(db::ApplicationFile& file, QStringList& warnings)
 {
     constexpr char what[] = "background image";
-    const std::string png = readFile(file, BackgroundFile, what, warnings);
+    const std::string png = readFile(file, BackgroundFile, what, LargestBackground, warnings);
     const QImage image = QImage::fromData(QByteArrayView(png), "PNG");
     if (image.isNull() && !png.empty())
         warnings.append(couldNotRead(what));
@@ -88,7 +105,8 @@ std::optional<StoredValues> readValues(db::ApplicationFile& file, QStringList& w
     if (!file.error().empty())
         warnings.append("The file is damaged; check its tiling and background settings.");
     values.background.image = readBackgroundImage(file, warnings);
-    values.notes.text = QString::fromUtf8(readFile(file, NotesFile, "text of the notes", warnings).c_str());
+    values.notes.text =
+        QString::fromUtf8(readFile(file, NotesFile, "text of the notes", LargestNotes, warnings).c_str());
 
     const auto expect = [&](const char* key, auto& value) {
         if (!file.getParam(key, value))
@@ -113,22 +131,36 @@ bool endsIntact(kr::binary_file_reader_compressed& stream)
     return stream.is_open();
 }
 
-/// Empty, or what to tell of a relief that could not be read whole.
-QString readRelief(vlArtDoc& relief, db::ApplicationFile& file)
+/// The stored relief, still packed in its own stream; nothing when the file has a relief that cannot be read.
+std::optional<std::string> readReliefStream(db::ApplicationFile& file)
 {
+    if (file.itemSize(ModelUuid).value_or(0) > LargestModel)
+        throw OversizedEntry{"the 3-D model", LargestModel};
     db::ApplicationFile::Item item;
     file.clearError();
     if (!file.getItem(ModelUuid, item))
-        return file.error().empty() ? QString() : ModelDamaged;
-    if (item.data.empty())
-        return {};
-    if (item.version != ModelVersion)
+        return file.error().empty() ? std::optional(std::string()) : std::nullopt;
+    if (!item.data.empty() && item.version != ModelVersion)
+        return std::nullopt;
+    return std::move(item.data);
+}
+
+/// Empty, or what to tell of a relief that could not be read whole.
+QString readRelief(vlArtDoc& relief, std::optional<std::string> packed)
+{
+    if (!packed)
         return ModelDamaged;
-    kr::binary_file_reader_compressed stream(std::move(item.data));
-    QString refusal;
-    if (relief.readModel(stream, &refusal) && endsIntact(stream))
+    if (packed->empty())
         return {};
-    return refusal.isEmpty() ? ModelDamaged : refusal;
+    try {
+        kr::binary_file_reader_compressed stream(std::move(*packed));
+        QString refusal;
+        if (relief.readModel(stream, &refusal) && endsIntact(stream))
+            return {};
+        return refusal.isEmpty() ? ModelDamaged : refusal;
+    } catch (const std::bad_alloc&) {
+        return ModelDamaged;
+    }
 }
 
 void replaceDesign(CADDoc& document, const StoredValues& values, const StoredItems& items)
@@ -150,25 +182,48 @@ void replaceDesign(CADDoc& document, const StoredValues& values, const StoredIte
 bool VLD_LoadV2(CADDoc* document, db::ApplicationFile& file, LoadMode mode, QStringList& warnings)
 {
     warnings.clear();
-    const StoredItems items = readStoredItems(document, file, warnings);
+    // All that can be large is read before the design is touched, so that a file which cannot be read leaves it as it
+    // was.
+    std::optional<StoredItems> items;
+    std::optional<StoredValues> values;
+    std::optional<std::string> relief;
+    try {
+        items = readStoredItems(document, file, warnings);
+        if (mode == LoadMode::Open) {
+            values = readValues(file, warnings);
+            if (!values)
+                return false;
+            relief = readReliefStream(file);
+        }
+    } catch (const OversizedEntry& entry) {
+        warnings.append(entry.message());
+        return false;
+    } catch (const std::bad_alloc&) {
+        warnings.append(NotEnoughMemoryToOpen);
+        return false;
+    }
     if (mode == LoadMode::Insert) {
-        document->pushUndo(DocActions::addToDocument(document, items.layers, items.elements, items.groups));
+        document->pushUndo(DocActions::addToDocument(document, items->layers, items->elements, items->groups));
         return true;
     }
 
-    const std::optional<StoredValues> values = readValues(file, warnings);
-    if (!values)
+    try {
+        replaceDesign(*document, *values, *items);
+        if (const QString problem = readRelief(*document->artDoc(), std::move(relief)); !problem.isEmpty())
+            warnings.append(problem);
+
+        ToolpathManager* toolpaths = document->toolpathManager();
+        toolpaths->clear();
+        for (const ToolpathGroupPtr& group : items->groups)
+            toolpaths->appendGroup(group);
+        toolpaths->startRebuildTimer();
+    } catch (const std::bad_alloc&) {
+        // Half of the design would pass for the file's, so it becomes a new, empty one.
+        items.reset();
+        document->clear();
+        warnings.append(NotEnoughMemoryToOpen);
         return false;
-
-    replaceDesign(*document, *values, items);
-    if (const QString problem = readRelief(*document->artDoc(), file); !problem.isEmpty())
-        warnings.append(problem);
-
-    ToolpathManager* toolpaths = document->toolpathManager();
-    toolpaths->clear();
-    for (const ToolpathGroupPtr& group : items.groups)
-        toolpaths->appendGroup(group);
-    toolpaths->startRebuildTimer();
+    }
 
     document->markSaved();
     emit document->fileLoaded();

@@ -17,8 +17,6 @@ constexpr int BitsPerPrefixByte = 7;
 constexpr int LongestPrefix = 5;
 constexpr unsigned PrefixValueMask = 0x7F;
 constexpr unsigned LastPrefixByte = 0x80;
-/// Deflate cannot shrink anything by more than this factor.
-constexpr std::int64_t BestDeflateRatio = 1032;
 
 std::string_view bytesOf(sqlite3_value* value)
 {

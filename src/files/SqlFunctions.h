@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace db {
+
+/// Deflate cannot shrink anything by more than this factor, so no stream inflates to more than this many times its
+/// size.
+inline constexpr std::int64_t BestDeflateRatio = 1032;
 
 /// Gives every SQLite connection opened from now on four functions over zlib streams:
 ///

@@ -69,10 +69,17 @@ std::string Sqlite::serialize()
     return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
 }
 
+bool Sqlite::ranOutOfMemory() const
+{
+    constexpr int PrimaryCode = 0xFF;
+    return (m_latestFailure & PrimaryCode) == SQLITE_NOMEM;
+}
+
 bool Sqlite::check(int code)
 {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
         return true;
+    m_latestFailure = code;
     if (m_error.empty())
         m_error = m_handle && sqlite3_errcode(m_handle) == code ? sqlite3_errmsg(m_handle) : sqlite3_errstr(code);
     return false;

@@ -43,6 +43,8 @@ public:
     /// SQLite's text for the first failure since clearError(); empty while all is well.
     const std::string& error() const { return m_error; }
     void clearError() { m_error.clear(); }
+    /// Whether the latest step, bind or script that failed did so for want of memory.
+    bool ranOutOfMemory() const;
 
 private:
     friend class Statement;
@@ -53,6 +55,7 @@ private:
 
     sqlite3* m_handle = nullptr;
     std::string m_error;
+    int m_latestFailure = 0;
 };
 
 } // namespace db

@@ -8,9 +8,10 @@
 
 #include <QJsonDocument>
 #include <QMap>
-#include <QSet>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,7 @@ using namespace NativeFormat;
 namespace {
 
 using Item = db::ApplicationFile::Item;
+using Payload = db::ApplicationFile::Payload;
 
 constexpr qsizetype MostNamesListed = 10;
 constexpr qsizetype LongestName = 60;
@@ -44,36 +46,79 @@ private:
     QMap<QString, int> m_counts;
 };
 
-/// Hands `take` each item of a type with its JSON object; `take` returns whether it could use the item.
+/// What the reader knows of one type of item.
+struct ItemKind {
+    const char* type;
+    const char* plural;
+    const char* singular;
+    /// Bytes of text, beyond what any real item of the kind could hold. Parsing takes up to twenty times the size of
+    /// the text, so a larger item is refused before it is unpacked.
+    std::int64_t largest;
+};
+
+constexpr std::int64_t MB = 1000 * 1000;
+
+/// A layer holds a name, an id, a colour and two flags: a few hundred bytes.
+constexpr ItemKind LayerKind{LayerType, "layers", "a layer", MB};
+/// We write a point in about 110 bytes, so this is over half a million points in one element: more than the densest
+/// outline of any drawing or tracing.
+constexpr ItemKind ElementKind{ElementType, "elements", "an element", 64 * MB};
+/// A group holds its name, its uuid and two flags.
+constexpr ItemKind GroupKind{GroupType, "toolpath groups", "a toolpath group", MB};
+/// A toolpath holds its settings and the ids of its elements and layers, about 45 bytes each: over a million ids.
+constexpr ItemKind ToolpathKind{ToolpathType, "toolpaths", "a toolpath", 64 * MB};
+
+/// Items are parsed in batches of at most this much text (or one larger item), on all cores at once. Each batch's
+/// text is gone before the next is unpacked, so a design's text and its objects are never all in memory together.
+constexpr std::int64_t BatchBytes = 32 * MB;
+
+/// Hands `take` each item of a kind with its JSON object, in the file's order; `take` returns whether it could use the
+/// item.
 template <typename Take>
-void readItems(db::ApplicationFile& file, const char* type, const QString& plural, QStringList& warnings, Take take)
+void readItems(db::ApplicationFile& file, const ItemKind& kind, kr::ThreadPool& pool, QStringList& warnings, Take take)
 {
     struct Read {
         Item item;
         bool intact = false;
         QJsonObject json;
     };
-    std::vector<Read> read;
-    const bool complete = file.forEachItem(type, [&](const Item& item, bool intact) {
-        read.push_back({item, intact, {}});
-    });
-    // Parsing is most of the work of opening a large design, and each item's text stands alone.
-    kr::run_parallel(static_cast<int>(read.size()), [&](int begin, int end) {
-        for (Read& entry : std::span(read).subspan(begin, end - begin)) {
-            const std::string& data = entry.item.data;
-            entry.json = QJsonDocument::fromJson(QByteArray::fromRawData(data.c_str(), qstrlen(data.c_str()))).object();
-            entry.item.data.clear();
-        }
-    });
-
+    std::vector<Read> batch;
+    std::int64_t batchBytes = 0;
     SkippedItems skipped;
-    for (const Read& entry : read) {
-        if (!entry.intact || entry.json.isEmpty() || !take(entry.item, entry.json))
-            skipped.add(entry.json["name"].toString(QString::fromStdString(entry.item.name)));
-    }
-    skipped.report(plural, warnings);
+    const auto readBatch = [&] {
+        kr::parallel_for(pool, static_cast<int>(batch.size()), [&](int begin, int end) {
+            for (Read& entry : std::span(batch).subspan(begin, end - begin)) {
+                const std::string& data = entry.item.data;
+                entry.json =
+                    QJsonDocument::fromJson(QByteArray::fromRawData(data.c_str(), qstrlen(data.c_str()))).object();
+                entry.item.data = std::string();
+            }
+        });
+        for (Read& entry : batch) {
+            if (!entry.intact || entry.json.isEmpty() || !take(entry.item, entry.json))
+                skipped.add(entry.json["name"].toString(QString::fromStdString(entry.item.name)));
+            entry.json = {};
+        }
+        batch.clear();
+        batchBytes = 0;
+    };
+
+    const bool complete = file.forEachItem(
+        kind.type,
+        [&](Item& item, Payload payload) {
+            if (payload == Payload::TooLarge)
+                throw OversizedEntry{kind.singular, kind.largest};
+            if (batchBytes + std::ssize(item.data) > BatchBytes)
+                readBatch();
+            batchBytes += std::ssize(item.data);
+            batch.push_back({std::move(item), payload == Payload::Intact, {}});
+        },
+        kind.largest);
+    readBatch();
+
+    skipped.report(kind.plural, warnings);
     if (!complete)
-        warnings.append(QStringLiteral("The file is damaged; some of its %1 may be missing.").arg(plural));
+        warnings.append(QStringLiteral("The file is damaged; some of its %1 may be missing.").arg(kind.plural));
 }
 
 void reportUnknownTypes(db::ApplicationFile& file, QStringList& warnings)
@@ -90,22 +135,31 @@ void reportUnknownTypes(db::ApplicationFile& file, QStringList& warnings)
 /// Lets each id be used once, as the layer list and the toolpath tree need.
 class UniqueIds {
 public:
-    bool claim(const QString& id)
-    {
-        const bool isFree = !m_ids.contains(id);
-        m_ids.insert(id);
-        return isFree;
-    }
+    bool claim(const QString& id) { return m_ids.insert(id).second; }
 
 private:
-    QSet<QString> m_ids;
+    // Not a QSet: its insertion ends the program when memory runs out.
+    std::set<QString> m_ids;
 };
 
-std::vector<Layer> readLayers(db::ApplicationFile& file, QStringList& warnings)
+/// What each reader needs to read one kind of item.
+struct Reading {
+    db::ApplicationFile& file;
+    kr::ThreadPool& pool;
+    QStringList& warnings;
+
+    template <typename Take>
+    void read(const ItemKind& kind, Take take)
+    {
+        readItems(file, kind, pool, warnings, take);
+    }
+};
+
+std::vector<Layer> readLayers(Reading& reading)
 {
     std::vector<Layer> layers;
     UniqueIds ids;
-    readItems(file, LayerType, "layers", warnings, [&](const Item&, const QJsonObject& json) {
+    reading.read(LayerKind, [&](const Item&, const QJsonObject& json) {
         Layer layer;
         if (!layerFromJson(json, layer) || !ids.claim(layer.uuid))
             return false;
@@ -115,10 +169,10 @@ std::vector<Layer> readLayers(db::ApplicationFile& file, QStringList& warnings)
     return layers;
 }
 
-ElementList readElements(db::ApplicationFile& file, QStringList& warnings)
+ElementList readElements(Reading& reading)
 {
     ElementList elements;
-    readItems(file, ElementType, "elements", warnings, [&](const Item& item, const QJsonObject& json) {
+    reading.read(ElementKind, [&](const Item& item, const QJsonObject& json) {
         const DocElementExPtr element =
             elementFromJson(json, geometryFromJson(QString::fromStdString(item.name), json));
         if (element)
@@ -128,11 +182,11 @@ ElementList readElements(db::ApplicationFile& file, QStringList& warnings)
     return elements;
 }
 
-ToolpathGroupList readGroups(ToolpathDocument* document, db::ApplicationFile& file, QStringList& warnings)
+ToolpathGroupList readGroups(Reading& reading, ToolpathDocument* document)
 {
     ToolpathGroupList groups;
     UniqueIds ids;
-    readItems(file, GroupType, "toolpath groups", warnings, [&](const Item&, const QJsonObject& json) {
+    reading.read(GroupKind, [&](const Item&, const QJsonObject& json) {
         const ToolpathGroupPtr group = ToolpathGroup::create(document);
         if (!group->fromJson(json) || !ids.claim(group->uuid()))
             return false;
@@ -140,7 +194,7 @@ ToolpathGroupList readGroups(ToolpathDocument* document, db::ApplicationFile& fi
         return true;
     });
 
-    readItems(file, ToolpathType, "toolpaths", warnings, [&](const Item& item, const QJsonObject& json) {
+    reading.read(ToolpathKind, [&](const Item& item, const QJsonObject& json) {
         const auto group = std::ranges::find(groups, json[GroupKey].toString(), &ToolpathGroup::uuid);
         const auto toolpath =
             createToolpath(document, QString::fromStdString(item.name), QString::fromStdString(item.uuid));
@@ -175,9 +229,23 @@ void splitOlderVCarves(ToolpathGroup& group)
 
 } // namespace
 
+QString OversizedEntry::message() const
+{
+    return QStringLiteral("The file cannot be opened: %1 in it would take more than %2 MB, far more than any design "
+                          "holds. The file is damaged, or was made to do harm.")
+        .arg(what)
+        .arg(largest / MB);
+}
+
 StoredItems readStoredItems(ToolpathDocument* document, db::ApplicationFile& file, QStringList& warnings)
 {
-    StoredItems items{readLayers(file, warnings), readElements(file, warnings), readGroups(document, file, warnings)};
+    kr::ThreadPool pool;
+    Reading reading{file, pool, warnings};
+    // In this order: a toolpath finds its group, and the groups come after the elements.
+    StoredItems items;
+    items.layers = readLayers(reading);
+    items.elements = readElements(reading);
+    items.groups = readGroups(reading, document);
     for (const ToolpathGroupPtr& group : std::as_const(items.groups))
         splitOlderVCarves(*group);
     reportUnknownTypes(file, warnings);

@@ -1,12 +1,11 @@
 // The background rebuild of the relief document: one run at a time, and at most one more waiting.
 
+#include "foundation/Exception.h"
 #include "foundation/Log.h"
 #include "relief/CompositeRebuildWorker.h"
 #include "relief/vlArtDoc.h"
 
 #include <QThread>
-
-#include <fmt/format.h>
 
 #include <optional>
 
@@ -20,10 +19,8 @@ std::optional<art::ComponentList> snapshotOf(art::ComponentList components)
         for (art::ComponentPtr& component : components)
             component = component->clone();
         return components;
-    } catch (const std::exception& error) {
-        kr::LogError(fmt::format("Unable to snapshot composite model: {}", error.what()));
     } catch (...) {
-        kr::LogError("Unable to snapshot composite model");
+        kr::LogCurrentException("Unable to snapshot composite model");
     }
     return std::nullopt;
 }

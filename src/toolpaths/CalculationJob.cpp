@@ -12,6 +12,8 @@
 
 namespace {
 
+const ToolpathResultPtr NotEnoughMemory = ToolpathResult::failure("Not enough memory to calculate toolpath");
+
 CalculationOutcome calculateAndEstimate(const CalculationJob& job, const std::string& name)
 {
     const kr::Stopwatch calculation;
@@ -31,18 +33,29 @@ CalculationOutcome calculateAndEstimate(const CalculationJob& job, const std::st
 
 } // namespace
 
+const ToolpathResultPtr& notEnoughMemory() noexcept
+{
+    return NotEnoughMemory;
+}
+
 CalculationOutcome runCalculationJob(const CalculationJob& job)
 {
-    const std::string name = job.toolpath->name().toStdString();
-    const kr::thread_name_scope threadName(name);
     try {
-        return calculateAndEstimate(job, name);
-    } catch (const std::bad_alloc&) {
-        kr::LogError(fmt::format("ToolpathManager - {} failed allocation", name));
-        return {ToolpathResult::failure("Not enough memory to calculate toolpath")};
+        const std::string name = job.toolpath->name().toStdString();
+        const kr::thread_name_scope threadName(name);
+        try {
+            return calculateAndEstimate(job, name);
+        } catch (const std::bad_alloc&) {
+            kr::LogError(fmt::format("ToolpathManager - {} failed allocation", name));
+            return {NotEnoughMemory};
+        } catch (...) {
+            const std::string reason = kr::CurrentExceptionText().value_or("unknown error");
+            kr::LogError(fmt::format("ToolpathManager - {} failed: {}", name, reason));
+            return {ToolpathResult::failure("Could not calculate toolpath: " + reason)};
+        }
     } catch (...) {
-        const std::string reason = kr::CurrentExceptionText().value_or("unknown error");
-        kr::LogError(fmt::format("ToolpathManager - {} failed: {}", name, reason));
-        return {ToolpathResult::failure("Could not calculate toolpath: " + reason)};
+        // Even the report of the failure ran out of memory.
+        kr::LogCurrentException("ToolpathManager - a calculation failed");
+        return {NotEnoughMemory};
     }
 }

@@ -20,3 +20,6 @@ struct CalculationOutcome {
 
 /// Calculates the toolpath and estimates its machining time. Whatever is thrown becomes a failed result.
 CalculationOutcome runCalculationJob(const CalculationJob& job);
+
+/// The result of a calculation that ran out of memory. It is made before any does, so handing it out allocates nothing.
+const ToolpathResultPtr& notEnoughMemory() noexcept;

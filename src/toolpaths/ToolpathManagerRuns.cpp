@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace {
@@ -43,9 +44,16 @@ void ToolpathManager::startCalculation(const ToolpathPtr& toolpath, ToolpathInpu
     }
 
     m_pool->AddJob([this, job = std::make_shared<const CalculationJob>(std::move(job))] {
-        const CalculationOutcome outcome = runCalculationJob(*job);
-        QMetaObject::invokeMethod(
-            this, [this, job, outcome] { storeResult(*job, outcome); }, Qt::QueuedConnection);
+        const auto report = [this, &job](const CalculationOutcome& outcome) {
+            QMetaObject::invokeMethod(
+                this, [this, job, outcome] { storeResult(*job, outcome); }, Qt::QueuedConnection);
+        };
+        try {
+            report(runCalculationJob(*job));
+        } catch (const std::bad_alloc&) {
+            // The result is freed by now, so there may be room to say that it could not be handed over.
+            report({notEnoughMemory()});
+        }
     });
 
     if (!m_progressTimer.isActive())

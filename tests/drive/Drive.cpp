@@ -80,7 +80,7 @@ void load(CADDoc& document, const QString& path)
 
     const DocLoaders::LoadResult result = DocLoaders::openFile(&document, path);
     if (!result)
-        throw Failure{"Could not read " + path};
+        throw Failure{(QStringList("Could not read " + path) + result.warnings).join("\n")};
     tell(result.warnings);
     if (result.followUp == DocLoaders::FollowUp::WarnSvgText)
         tell({DocLoaders::SvgTextWarning});

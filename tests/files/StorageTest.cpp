@@ -46,7 +46,7 @@ TEST_CASE("an application file replaces by key, keeps the order of writing, and 
     REQUIRE(file.create(db::Sqlite::InMemory));
     const auto uuids = [&] {
         std::string all;
-        CHECK(file.forEachItem("t", [&](const auto& item, bool) { all += item.uuid + item.data; }));
+        CHECK(file.forEachItem("t", [&](const auto& item, auto) { all += item.uuid + item.data; }));
         return all;
     };
 

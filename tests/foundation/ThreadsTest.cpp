@@ -4,6 +4,7 @@
 #include "foundation/ThreadPool.h"
 #include "foundation/async_task_loop.h"
 #include "support/CapturedLog.h"
+#include "support/FailingAllocations.h"
 
 #include <doctest/doctest.h>
 
@@ -120,6 +121,39 @@ TEST_CASE("requests made while the task runs collapse into one more run")
     loop.stop_and_join();
     loop.stop_and_join();
     CHECK(runs == 2);
+}
+
+TEST_CASE("a job that fails for want of memory, with none left to report it, ends neither the program nor its thread")
+{
+    const auto failForWantOfMemory = [] {
+        failNextAllocations(1000);
+        throw std::bad_alloc();
+    };
+    SUBCASE("a pool job")
+    {
+        kr::ThreadPool pool(1);
+        std::atomic<bool> ranAfter = false;
+        pool.AddJob(failForWantOfMemory);
+        pool.AddJob([] { failNextAllocations(0); });
+        pool.AddJob([&] { ranAfter = true; });
+        pool.WaitIdle();
+        CHECK(ranAfter);
+    }
+    SUBCASE("a task loop")
+    {
+        std::atomic<int> runs = 0;
+        kr::async_task_loop loop("short of memory", [&] {
+            if (++runs == 1)
+                failForWantOfMemory();
+            failNextAllocations(0);
+            return false;
+        });
+        loop.request();
+        waitUntil([&] { return runs == 1; });
+        loop.request();
+        waitUntil([&] { return runs == 2; });
+        loop.stop_and_join();
+    }
 }
 
 TEST_CASE("a task loop survives an exception, repeats when asked to and stops for good")

@@ -1,3 +1,4 @@
+#include "support/FailingAllocations.h"
 #include "support/model/Reliefs.h"
 
 #include <QEventLoop>
@@ -57,7 +58,14 @@ struct ReliefDocument {
 
 struct Unmergeable : Component {
     ComponentPtr clone() const override { return std::make_shared<Unmergeable>(*this); }
-    bool doMerge(relief&, double) override { throw std::bad_alloc(); }
+    bool doMerge(relief&, double) override
+    {
+        failNextAllocations(stillShort);
+        throw std::bad_alloc();
+    }
+
+    /// Allocations that go on failing after the merge has given up.
+    int stillShort = 0;
 };
 
 } // namespace
@@ -90,12 +98,17 @@ TEST_CASE_FIXTURE(ReliefDocument, "a result that an edit has overtaken is droppe
 
 TEST_CASE_FIXTURE(ReliefDocument, "a failed rebuild is reported, and the next one recovers")
 {
-    doc->addComponent(std::make_shared<Unmergeable>(), Rebuild::Now);
-    waitUntilRunEnds();
-    CHECK(failures == 1);
-    CHECK(doc->isCompositeBusy());
-    doc->clearComponents();
-    CHECK(waitForComposite(*doc));
+    for (const int stillShort : {0, 1}) {
+        CAPTURE(stillShort);
+        const auto unmergeable = std::make_shared<Unmergeable>();
+        unmergeable->stillShort = stillShort;
+        doc->addComponent(unmergeable, Rebuild::Now);
+        waitUntilRunEnds();
+        CHECK(failures == stillShort + 1);
+        CHECK(doc->isCompositeBusy());
+        doc->clearComponents();
+        CHECK(waitForComposite(*doc));
+    }
 }
 
 TEST_CASE_FIXTURE(ReliefDocument, "dragging rows reorders the merge, rebuilds and needs saving")

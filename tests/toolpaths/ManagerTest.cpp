@@ -1,6 +1,7 @@
 #include "ProbeToolpath.h"
 
 #include "foundation/Exception.h"
+#include "support/FailingAllocations.h"
 #include "support/model/Reliefs.h"
 
 #include <QSignalSpy>
@@ -159,6 +160,17 @@ TEST_CASE_FIXTURE(ToolpathFixture, "whatever a calculation throws becomes the to
 {
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] { throw std::bad_alloc(); }, "Error: Not enough memory to calculate toolpath"},
+        // Memory stays short while the failure is reported, and then while it is handed over.
+        {[] {
+             failNextAllocations(1);
+             throw std::bad_alloc();
+         },
+         "Error: Not enough memory to calculate toolpath"},
+        {[] {
+             failNextAllocations(2);
+             throw std::bad_alloc();
+         },
+         "Error: Not enough memory to calculate toolpath"},
         {[] { throw std::runtime_error("no room"); }, "Error: Could not calculate toolpath: no room"},
         {[] { throw 1; }, "Error: Could not calculate toolpath: unknown error"},
     };

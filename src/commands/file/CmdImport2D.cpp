@@ -23,12 +23,15 @@ private:
         if (path.endsWith("dxf", Qt::CaseInsensitive))
             return Result("InsertDXF", {path});
 
-        const bool imported = showLoadResult(window, DocLoaders::importFile(doc, path));
+        const DocLoaders::LoadResult result = DocLoaders::importFile(doc, path);
+        const bool imported = showLoadResult(window, result);
         if (isProgramClosing())
             return Result::cancelled();
         VelmoraApp::instance()->setLastImportFolder(path);
-        if (!imported)
-            return Result::error(tr("Could not import file: %1").arg(QDir::toNativeSeparators(path)));
+        if (!imported) {
+            const QStringList failure{tr("Could not import file: %1").arg(QDir::toNativeSeparators(path))};
+            return Result::error((failure + result.warnings).join("\n\n"));
+        }
 
         presentImport();
         return Result::done();

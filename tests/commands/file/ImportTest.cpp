@@ -1,5 +1,7 @@
 #include "app/VelmoraApp.h"
 #include "commands/file/FileImageList.h"
+#include "files/NativeSave.h"
+#include "files/Sqlite.h"
 #include "support/model/TextFiles.h"
 #include "support/ui/WindowDriver.h"
 
@@ -128,6 +130,15 @@ TEST_CASE("a file that cannot be imported gets a message and changes nothing")
         ui.run("Import2d", {path});
         CHECK(ui.dismissMessage() == message);
     }
+    const QString oversized = ui.file("oversized.vld");
+    REQUIRE(DocWriters::saveAsV2({}, &ui.doc(), oversized).saved());
+    db::Sqlite::open(oversized.toStdString(), db::Sqlite::Access::ReadWriteCreate)
+        ->exec("INSERT INTO items (uuid, name, type, version, sz, data) "
+               "VALUES ('big', 'Big', 'layer', 'J1', 1200000, randomblob(1200000));");
+    ui.run("Import2d", {oversized});
+    CHECK(ui.dismissMessage() == "Could not import file: " + oversized +
+                                     "\n\nThe file cannot be opened: a layer in it would take more than 1 MB, far "
+                                     "more than any design holds. The file is damaged, or was made to do harm.");
     ui.run("VectorCheck", {ui.file("absent.dxf")});
     CHECK(ui.dismissMessage().startsWith("Could not open file: "));
     ui.menu("File", "Import");

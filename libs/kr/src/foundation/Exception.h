@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kr {
@@ -19,5 +20,9 @@ public:
 /// Inside a catch block: the text of the exception being handled, be it a kr::Exception, a standard exception or a
 /// thrown text. Nothing for any other type.
 std::optional<std::string> CurrentExceptionText();
+
+/// Inside a catch block: logs "`context`: " and the text of the exception being handled. It allocates nothing, so it
+/// serves where memory has run out.
+void LogCurrentException(std::string_view context) noexcept;
 
 } // namespace kr

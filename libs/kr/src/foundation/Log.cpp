@@ -7,30 +7,32 @@
 
 namespace kr {
 
-void LogWrite(const char* level, std::string_view text)
-{
+void LogWrite(const char* level, std::string_view text) noexcept
+try {
+    // The line is written in pieces, without allocating, so that even a program out of memory can say so.
     static constinit std::mutex logMutex;
-    const std::string line = fmt::format("{}: {}\n", level, text);
     const std::lock_guard lock(logMutex);
-    std::cout << line << std::flush;
+    std::cout << level << ": " << text << '\n' << std::flush;
+} catch (...) {
+    // A log that fails has nowhere to report it.
 }
 
-void LogDebug(std::string_view text)
+void LogDebug(std::string_view text) noexcept
 {
     LogWrite("Debug", text);
 }
 
-void LogInfo(std::string_view text)
+void LogInfo(std::string_view text) noexcept
 {
     LogWrite("Info", text);
 }
 
-void LogWarn(std::string_view text)
+void LogWarn(std::string_view text) noexcept
 {
     LogWrite("Warn", text);
 }
 
-void LogError(std::string_view text)
+void LogError(std::string_view text) noexcept
 {
     LogWrite("Error", text);
 }

@@ -22,7 +22,7 @@ void RunJob(std::function<void()> job)
     try {
         job();
     } catch (...) {
-        LogError("Thread pool job failed: " + CurrentExceptionText().value_or("unknown error"));
+        LogCurrentException("Thread pool job failed");
     }
 }
 

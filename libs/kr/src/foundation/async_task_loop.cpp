@@ -61,7 +61,7 @@ bool async_task_loop::run_task() noexcept
     try {
         return task();
     } catch (...) {
-        LogError("Background task failed: " + CurrentExceptionText().value_or("unknown error"));
+        LogCurrentException("Background task failed");
         return false;
     }
 }

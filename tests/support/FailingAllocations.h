@@ -1,0 +1,6 @@
+#pragma once
+
+// A program that links this has its own operator new, which can be told to fail as when memory has run out.
+
+/// Makes the next `count` allocations with operator new on the calling thread throw std::bad_alloc; 0 ends that.
+void failNextAllocations(int count);
