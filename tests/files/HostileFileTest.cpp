@@ -19,6 +19,12 @@ namespace {
 constexpr std::int64_t MB = 1000 * 1000;
 /// Enough for the driver to open any real design of these tests, and far too little for what the bombs unpack to.
 constexpr rlim_t MemoryCap = rlim_t{1536} << 20;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// A sanitizer reserves terabytes of address space for its own records, so under one the driver runs uncapped.
+constexpr bool CanCapMemory = false;
+#else
+constexpr bool CanCapMemory = true;
+#endif
 
 /// A zlib stream of `head`, then `unit` repeated, then `tail`: `size` bytes in all, from a few hundred kilobytes.
 std::string deflated(std::string_view head, std::string_view unit, std::int64_t size, std::string_view tail = {})
@@ -88,7 +94,8 @@ std::pair<int, QString> convertWithLittleMemory(const QString& input, const QStr
     drive.setChildProcessModifier([] {
         const rlimit memory{MemoryCap, MemoryCap};
         const rlimit noCore{0, 0};
-        setrlimit(RLIMIT_AS, &memory);
+        if (CanCapMemory)
+            setrlimit(RLIMIT_AS, &memory);
         setrlimit(RLIMIT_CORE, &noCore);
     });
     drive.start();

@@ -184,7 +184,8 @@ TEST_CASE("a height map larger than any resolution makes is refused before it is
     CHECK(doc->components() == before);
 
     QString none;
-    Source damaged(withFirstMapSized(written(*doc), 20001, 1));
+    const std::string tooWide = withFirstMapSized(written(*doc), 20001, 1);
+    Source damaged(tooWide);
     CHECK_FALSE(doc->readModel(damaged, &none));
     CHECK(none.isEmpty());
 }
