@@ -130,8 +130,14 @@ std::shared_ptr<CTool> vlTool::toCTool() const
 {
     if (isVee())
         return taperedCutter(*this);
-    const auto make = isFlat() ? CTool::CreateFlat : CTool::CreateBallNose;
-    return make(number(), diameter(), length(), diameter(), 2.0 * length(), flutes());
+    // A corner as large as the radius is a ball; a smaller one is a bull nose, which reaches lower on its flank
+    // than a ball of the same diameter and so must be machined as what it is.
+    const bool ball = !isFlat() && cornerRadius() >= diameter() / 2.0;
+    const auto make = ball ? CTool::CreateBallNose : CTool::CreateFlat;
+    auto tool = make(number(), diameter(), length(), diameter(), 2.0 * length(), flutes());
+    if (!ball && !isFlat())
+        tool->SetCornerRadius(cornerRadius());
+    return tool;
 }
 
 CutterSpec vlTool::cutterSpec() const

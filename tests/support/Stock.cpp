@@ -59,14 +59,40 @@ private:
     {
         if (cutter.shape == Cutter::Shape::Ball)
             return -slope * halfChord / std::sqrt(1.0 + slope * slope);
+        if (cutter.shape == Cutter::Shape::Bull)
+            return deepestBy(aside, halfChord);
         if (std::abs(slope) < cutter.coneSlope)
             return -slope * std::abs(aside) / std::sqrt(cutter.coneSlope * cutter.coneSlope - slope * slope);
         return slope > 0.0 ? -halfChord : halfChord;
     }
 
+    /// A torus has no closed form here; the height along the move is convex, so a ternary search finds it.
+    double deepestBy(double aside, double halfChord) const
+    {
+        const auto height = [&](double past) { return slope * past + profile(past * past + aside * aside); };
+        double low = -halfChord;
+        double high = halfChord;
+        for (int step = 0; step < 60; ++step) {
+            const double a = low + (high - low) / 3.0;
+            const double b = high - (high - low) / 3.0;
+            if (height(a) < height(b))
+                high = b;
+            else
+                low = a;
+        }
+        return (low + high) / 2.0;
+    }
+
     double profile(double squaredDistance) const
     {
         switch (cutter.shape) {
+        case Cutter::Shape::Bull: {
+            const double beyond = std::sqrt(squaredDistance) - (cutter.radius - cutter.cornerRadius);
+            if (beyond <= 0.0)
+                return 0.0;
+            return cutter.cornerRadius -
+                   std::sqrt(std::max(0.0, cutter.cornerRadius * cutter.cornerRadius - beyond * beyond));
+        }
         case Cutter::Shape::Ball:
             return cutter.radius - std::sqrt(std::max(0.0, cutter.radius * cutter.radius - squaredDistance));
         case Cutter::Shape::Vee:

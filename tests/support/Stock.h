@@ -14,16 +14,22 @@
 
 /// The cutting end of a tool. Above it the tool is a cylinder of the same radius.
 struct Cutter {
-    enum class Shape { Flat, Ball, Vee };
+    enum class Shape { Flat, Ball, Vee, Bull };
 
     static Cutter flat(double diameter) { return {Shape::Flat, diameter / 2.0, 0.0}; }
     static Cutter ball(double diameter) { return {Shape::Ball, diameter / 2.0, 0.0}; }
     /// A sharp cone; the angle lies between its side and its axis (45 for a "90 degree" bit).
     static Cutter vee(double diameter, double halfAngleDegrees);
+    /// A flat end whose rim is rounded by `cornerRadius`.
+    static Cutter bull(double diameter, double cornerRadius)
+    {
+        return {Shape::Bull, diameter / 2.0, 0.0, cornerRadius};
+    }
 
     Shape shape;
     double radius;
     double coneSlope; ///< rise per unit of radius
+    double cornerRadius = 0.0;
 };
 
 /// A block of material of unlimited thickness, sampled at the centres of square cells. Every sample is exact: it

@@ -341,6 +341,34 @@ TEST_CASE("roughing leaves its margin above the relief, and finishing takes it")
     CHECK(areaBelow(stock, 0.08) >= 40.0 * 30.0);
 }
 
+TEST_CASE("a bull nose shapes the relief as a bull nose, not as a ball of its diameter")
+{
+    // Its rim reaches lower than a ball's on the hill's flanks.
+    const auto areaBelow = [](const Stock& stock, double offset) {
+        return stock.areaWhere(
+            [&](const Point2d& place, double height) { return height < hillHeight(place) + offset; });
+    };
+    const Cutter cutter = Cutter::bull(6.0, 1.0);
+    const QJsonObject tool{{"tool", bullNose(6.0, 1.0)}};
+    const Stock roughed = machine("rough_3d_toolpath", with(tool, {{"stock_to_leave", 0.5}}), hill(), cutter);
+    CHECK(roughed.cutByRapids() == 0.0);
+    CHECK(areaBelow(roughed, 0.45) == 0.0);
+
+    const QJsonObject finish = with(tool, {{"stepover", 0.5}, {"stock_to_leave", 0}});
+    const Stock finished = machine("finish_3d_toolpath", finish, hill(), cutter);
+    CHECK(finished.cutByRapids() == 0.0);
+    CHECK(areaBelow(finished, -0.03) == 0.0);
+    CHECK(areaBelow(finished, 0.08) >= 40.0 * 30.0 * 0.9);
+
+    ToolpathInputs inputs = hill();
+    inputs.outlines = {{{0, 15}, {40, 15}}};
+    const Stock engraved =
+        machine("engrave", with(tool, {{"cut_depth", 1}, {"project_toolpath", true}}), inputs, cutter);
+    CHECK(engraved.cutByRapids() == 0.0);
+    CHECK(areaBelow(engraved, -1.03) == 0.0);
+    CHECK(heightWithin(engraved, 20, 15, hillHeight(engraved.sampleAt(20, 15)) - 1.0) < 0.03);
+}
+
 TEST_CASE("a V-carving takes outlines that overlap, or lie on each other, as one")
 {
     const auto carved = [](const shapes::Outlines& outlines) {

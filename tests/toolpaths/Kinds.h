@@ -19,13 +19,14 @@ namespace kinds {
 inline constexpr double JobThickness = 10.0;
 inline constexpr double JobClearance = 5.0;
 
-inline QJsonObject tool(vlTool::Type type, double diameter, double angle = 0.0)
+inline QJsonObject tool(vlTool::Type type, double diameter, double angle = 0.0, double cornerRadius = 0.0)
 {
     vlTool tool;
     tool.setNumber(201);
     tool.setType(type);
     tool.setDiameter(diameter);
     tool.setAngle(angle);
+    tool.setCornerRadius(cornerRadius);
     tool.setLength(20.0);
     return toolToJson(tool);
 }
@@ -38,6 +39,12 @@ inline QJsonObject endMill(double diameter)
 inline QJsonObject ballMill(double diameter)
 {
     return tool(vlTool::Type::BallMill, diameter);
+}
+
+/// A flat end whose rim is rounded: an engraver is the kind of tool that keeps a corner radius of its own.
+inline QJsonObject bullNose(double diameter, double cornerRadius)
+{
+    return tool(vlTool::Type::Engraver, diameter, 0.0, cornerRadius);
 }
 
 /// 12 mm wide, with flanks at 45 degrees.
