@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QtConcurrentRun>
 
+#include <new>
+
 namespace DocWriters {
 namespace {
 
@@ -41,6 +43,9 @@ try {
     if (!bytes.empty() && target.write(bytes))
         return true;
     message = bytes.empty() ? QString::fromStdString(file.error()) : target.errorString();
+    return false;
+} catch (const std::bad_alloc&) {
+    message = NotEnoughMemoryToSave;
     return false;
 } catch (...) {
     message = QString::fromStdString(kr::CurrentExceptionText().value_or("Unknown error"));

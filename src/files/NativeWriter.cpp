@@ -9,6 +9,7 @@
 #include "files/SealedGcode.h"
 #include "files/SvgExport.h"
 #include "foundation/BinaryFileCompressed.h"
+#include "foundation/Exception.h"
 #include "foundation/ThreadPool.h"
 #include "foundation/progress.h"
 #include "relief/vlArtDoc.h"
@@ -19,6 +20,8 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QtConcurrentRun>
+
+#include <new>
 
 using namespace NativeFormat;
 using DocWriters::SvgSelection;
@@ -215,20 +218,49 @@ std::shared_ptr<kr::progress> stage(kr::progress& parent, bool hasWork)
     return hasWork ? parent.AddChild() : kr::progress::Create();
 }
 
-QFuture<std::string> startPicture(const CADDoc* document, SvgSelection selection)
+/// For the message of a failed save: what the exception being handled says.
+QString failureText()
 {
-    return QtConcurrent::run(backgroundPool(), [=] { return DocWriters::svgText(document, selection).toStdString(); });
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return NotEnoughMemoryToSave;
+    } catch (...) {
+        return QString::fromStdString(kr::CurrentExceptionText().value_or("Unknown error"));
+    }
+}
+
+/// The SVG text, or why it could not be made.
+struct Picture {
+    std::string svg;
+    QString error;
+};
+
+// The tasks of a save catch what they throw: a future that holds an exception throws it again to whoever waits for
+// it, and the guards that wait for these tasks when a save ends early must not throw.
+QFuture<Picture> startPicture(const CADDoc* document, SvgSelection selection)
+{
+    return QtConcurrent::run(backgroundPool(), [=]() -> Picture {
+        try {
+            return {DocWriters::svgText(document, selection).toStdString(), {}};
+        } catch (...) {
+            return {{}, failureText()};
+        }
+    });
 }
 
 /// Empty unless a part could not be encoded.
 QString writeDesign(const CADDoc* document, db::ApplicationFile& file, kr::progress& documentProgress,
                     kr::progress& reliefProgress)
 {
-    QFuture<std::string> preview = startPicture(document, SvgSelection::VisibleLayers);
-    QFuture<std::string> all = startPicture(document, SvgSelection::AllElements);
+    QFuture<Picture> preview = startPicture(document, SvgSelection::VisibleLayers);
+    QFuture<Picture> all = startPicture(document, SvgSelection::AllElements);
     const auto awaitPictures = qScopeGuard([&] {
-        all.waitForFinished();
-        preview.waitForFinished();
+        // A future whose result was taken is no longer valid, and waiting for it would never end.
+        for (QFuture<Picture>* picture : {&all, &preview}) {
+            if (picture->isValid())
+                picture->waitForFinished();
+        }
     });
 
     const kr::Stopwatch total;
@@ -254,9 +286,13 @@ QString writeDesign(const CADDoc* document, db::ApplicationFile& file, kr::progr
     reliefProgress.Finish();
     logSaveStage("Art Doc", sinceStart);
 
+    const Picture allPicture = all.takeResult();
+    const Picture previewPicture = preview.takeResult();
+    if (!allPicture.error.isEmpty() || !previewPicture.error.isEmpty())
+        return allPicture.error.isEmpty() ? previewPicture.error : allPicture.error;
     file.beginTransaction();
-    file.putFile("all.svg", all.result());
-    file.putFile("preview.svg", preview.result());
+    file.putFile("all.svg", allPicture.svg);
+    file.putFile("preview.svg", previewPicture.svg);
     file.commitTransaction();
     logSaveStage("Save SVG", sinceStart);
 
@@ -281,8 +317,14 @@ bool VLD_SaveV2(CADDoc* document, db::ApplicationFile& file, const DocWriters::S
     const auto compressProgress = stage(*progress, sealsGcode);
 
     QFuture<SealedGcode> gcode = QtConcurrent::run(backgroundPool(), [&] {
-        return sealsGcode ? makeSealedGcode(document, options.passphrase, postProgress, compressProgress)
-                          : SealedGcode();
+        try {
+            return sealsGcode ? makeSealedGcode(document, options.passphrase, postProgress, compressProgress)
+                              : SealedGcode();
+        } catch (...) {
+            SealedGcode lacking;
+            lacking.error = QStringLiteral("The G-code could not be stored in the file: %1").arg(failureText());
+            return lacking;
+        }
     });
     const auto awaitGcode = qScopeGuard([&] {
         // Only a save that ends early finds the job still at work.

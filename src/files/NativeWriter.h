@@ -6,6 +6,9 @@ namespace db {
 class ApplicationFile;
 }
 
+/// The reason given when a save runs out of memory.
+inline constexpr char NotEnoughMemoryToSave[] = "Not enough memory";
+
 /// What ToolpathManager::isUpToDate, which only the interface thread may ask, said just before the save.
 enum class ToolpathResults { UpToDate, StillCalculating };
 

@@ -6,6 +6,7 @@
 #include "foundation/Dimension.h"
 
 #include <algorithm>
+#include <new>
 
 namespace DocWriters {
 namespace {
@@ -58,7 +59,9 @@ QString svgText(const CADDoc* document, SvgSelection selection, int* count)
     return text + "</svg>\n";
 }
 
-SvgFileResult writeSvgFile(const CADDoc* document, const QString& path, SvgSelection selection)
+namespace {
+
+SvgFileResult writeSvg(const CADDoc* document, const QString& path, SvgSelection selection)
 {
     int count = 0;
     const QString text = svgText(document, selection, &count);
@@ -77,6 +80,19 @@ SvgFileResult writeSvgFile(const CADDoc* document, const QString& path, SvgSelec
     if (file.write(text.toUtf8()) && file.commit())
         return {count, {}};
     return {count, QStringLiteral("The file could not be saved: %1").arg(file.errorString())};
+}
+
+} // namespace
+
+SvgFileResult writeSvgFile(const CADDoc* document, const QString& path, SvgSelection selection)
+try {
+    return writeSvg(document, path, selection);
+} catch (const std::bad_alloc&) {
+    // Not 0, which would tell that there was nothing to export.
+    const ElementList elements = document->elements();
+    const auto count = std::ranges::count_if(
+        elements, [&](const DocElementExPtr& element) { return isExported(*document, element, selection); });
+    return {static_cast<int>(count), "The file could not be saved: Not enough memory"};
 }
 
 } // namespace DocWriters

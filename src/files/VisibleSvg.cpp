@@ -231,6 +231,8 @@ private:
             placeViewport(index, parent, hidden);
         else if (element.name == u"use" && !parent.inDefinitions)
             place(index, parent, hidden);
+        else if (element.name == u"svg")
+            placeNested(index, parent, hidden);
         else if (!NeverDrawn.contains(element.name) && element.name != u"use" &&
                  !(hidden && Shapes.contains(element.name))) {
             openTag(element.name, element.attributes, parent.useDepth > 0);
@@ -295,6 +297,33 @@ private:
         push({.element = index, .hidden = hidden, .useDepth = parent.useDepth, .closing = "</g>"});
     }
 
+    /// A drawing within the drawing, as a group at its place with its view box fitted to its size. The parser would
+    /// take its size for that of the whole drawing, and its style for that of what follows it.
+    void placeNested(int index, const Frame& parent, bool hidden)
+    {
+        const Element& viewport = m_drawing.elements[index];
+        Attributes attributes;
+        for (const auto& attribute : viewport.attributes) {
+            if (!ViewportPlacement.contains(attribute.first))
+                attributes.append(attribute);
+        }
+        QByteArray transform = "translate(" + number(lengthOf(viewport.attribute(u"x"), m_viewport.width())) + " " +
+                               number(lengthOf(viewport.attribute(u"y"), m_viewport.height())) + ")";
+        if (const std::optional<QRectF> box = viewBoxOf(viewport)) {
+            const QSizeF size(lengthOf(viewport.attribute(u"width"), m_viewport.width(), m_viewport.width()),
+                              lengthOf(viewport.attribute(u"height"), m_viewport.height(), m_viewport.height()));
+            if (size.width() > 0.0 && size.height() > 0.0)
+                transform += ' ' + fitTransform(*box, size, viewport.attribute(u"preserveAspectRatio"));
+        }
+        attributes.append({"transform", QString::fromLatin1(transform)});
+        openTag("g", attributes, false);
+        push({.element = index,
+              .hidden = hidden,
+              .useDepth = parent.useDepth,
+              .inDefinitions = parent.inDefinitions,
+              .closing = "</g>"});
+    }
+
     void push(Frame frame)
     {
         ++m_open[frame.element];
@@ -331,7 +360,8 @@ private:
 
 std::optional<QByteArray> visibleSvg(const QByteArray& text)
 {
-    if (std::ranges::none_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); }))
+    const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
+    if (!nested && std::ranges::none_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); }))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)

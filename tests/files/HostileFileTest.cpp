@@ -1,7 +1,9 @@
 #include "Designs.h"
 #include "elements/CircleGeometry.h"
 #include "elements/NewElements.h"
+#include "elements/TextGeometry.h"
 #include "files/DocLoaders.h"
+#include "files/NativeSave.h"
 #include "files/Sqlite.h"
 
 #include <QProcess>
@@ -210,4 +212,17 @@ TEST_CASE_FIXTURE(SavedDesign, "a part that SQLite has no memory to unpack fails
     CHECK(withMemory);
     CHECK(withMemory.warningText().contains("skipped: path"));
     CHECK(doc.elements().size() == elementCount);
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "an SVG export that runs out of memory fails with its reason")
+{
+    // Small to store, and tens of megabytes of SVG text.
+    const auto lines = TextGeometry::fromText(QTransform(), 8, 1, QString("W\n").repeated(10'000), QFont("Roboto"));
+    doc.addElements(makeElements({lines, lines, lines}));
+    REQUIRE(DocWriters::saveAsV2({}, &doc, path).saved());
+
+    const auto [exitCode, errors] = convertWithLittleMemory(path, folder.filePath("out.svg"));
+    CHECK(exitCode == 1);
+    CHECK(errors.contains("The file could not be saved: Not enough memory"));
+    CHECK_FALSE(QFile::exists(folder.filePath("out.svg")));
 }

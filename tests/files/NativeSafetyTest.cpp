@@ -6,10 +6,12 @@
 #include "files/NativeSave.h"
 #include "foundation/BinaryFileCompressed.h"
 #include "foundation/progress.h"
+#include "support/FailingAllocations.h"
 #include "support/FullDisk.h"
 #include "support/model/ModelBytes.h"
 #include "support/model/Reliefs.h"
 #include "support/model/Toolpaths.h"
+#include "support/model/Vectors.h"
 #include "toolpaths/kinds/ContourToolpath.h"
 
 #include <QDir>
@@ -19,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <limits>
 
 using Status = DocWriters::SaveResult::Status;
@@ -57,6 +60,24 @@ TEST_CASE_FIXTURE(SavedDesign, "a save that is cancelled or fails leaves the old
     SUBCASE("the folder does not exist")
     {
         CHECK(DocWriters::saveAsV2({}, &doc, folder.filePath("no/such.vld")).status == Status::Failed);
+    }
+    SUBCASE("memory runs out on any of the threads that write the file")
+    {
+        // Each of the pictures, the G-code and the items is larger than this.
+        CPolyline2d wave;
+        for (int i = 0; i <= 5000; ++i)
+            wave.AddPoint(i * 0.05, 10.0 + std::sin(i * 0.1));
+        const DocElementExPtr element = vectors::polyline(wave);
+        doc.addElements({element});
+        addToolpath<ContourToolpath>(doc, {element});
+        REQUIRE(waitForToolpaths(doc));
+        for (const std::size_t smallest : {std::size_t{16} << 10, std::size_t{64} << 10}) {
+            failAllocationsFrom(smallest);
+            const auto result = DocWriters::saveAsV2({}, &doc, path);
+            failAllocationsFrom(0);
+            CHECK(result.status == Status::Failed);
+            CHECK(result.message.endsWith(": Not enough memory"));
+        }
     }
 
     CHECK(contentOf(path) == before);

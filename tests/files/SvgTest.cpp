@@ -136,6 +136,11 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
         {"<defs><rect id='big' width='90' height='90'/></defs><use href='#big' style='display:none'/>", {10, 10}},
         {"<defs><rect id='big' width='90' height='90'/></defs><use href='#big' visibility='hidden'/>", {10, 10}},
         {"<rect fill='none' stroke='none' width='40' height='40'/>", {40, 40}},
+        // A drawing within the drawing has a place and a view box of its own, and its style stays inside it.
+        {"<svg x='20' y='20' width='50' height='50'><rect width='50' height='50'/></svg>", {70, 70}},
+        {"<svg x='50' width='20' height='20' viewBox='0 0 10 10'><rect width='10' height='10'/></svg>", {70, 20}},
+        {"<svg display='none' width='90' height='90'><rect width='90' height='90'/></svg><rect width='5' height='40'/>",
+         {10, 40}},
     };
     for (const auto& [body, size] : cases) {
         CAPTURE(std::string(body));
