@@ -4,6 +4,9 @@
 
 #include "document/CADDoc.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace NativeFormat {
 
 inline constexpr int Version = 100;
@@ -25,6 +28,40 @@ inline constexpr char GroupKey[] = "toolpath_group";
 
 inline constexpr char BackgroundFile[] = "background.png";
 inline constexpr char NotesFile[] = "notes.txt";
+
+// The most that a file may hold of each part once unpacked. A reader refuses a file that records more before it
+// unpacks anything, and a save refuses to write more, so that every design that was saved opens again.
+
+inline constexpr std::int64_t StoredMegabyte = 1000 * 1000;
+/// A layer holds a name, an id, a colour and two flags: a few hundred bytes.
+inline constexpr std::int64_t LargestLayer = StoredMegabyte;
+/// We write a point in about 110 bytes, so this is over half a million points in one element: more than the densest
+/// outline of any drawing or tracing. Parsing takes up to twenty times the size of the text.
+inline constexpr std::int64_t LargestElement = 64 * StoredMegabyte;
+/// A group holds its name, its uuid and two flags.
+inline constexpr std::int64_t LargestGroup = StoredMegabyte;
+/// A toolpath holds its settings and the ids of its elements and layers, about 45 bytes each: over a million ids.
+inline constexpr std::int64_t LargestToolpath = 64 * StoredMegabyte;
+/// Notes are typed into a dialog: this is thousands of pages.
+inline constexpr std::int64_t LargestNotes = 16 * StoredMegabyte;
+/// Qt decodes no picture of more than 256 MiB, and a PNG file is hardly larger than its picture.
+inline constexpr std::int64_t LargestBackground = 320 * StoredMegabyte;
+/// The relief's own stream is packed, and SQLite holds no value of more than a billion bytes anyway.
+inline constexpr std::int64_t LargestModel = 1000 * StoredMegabyte;
+
+/// The most that an item of `type` may hold.
+constexpr std::int64_t largestItem(std::string_view type)
+{
+    if (type == LayerType)
+        return LargestLayer;
+    if (type == ElementType)
+        return LargestElement;
+    if (type == GroupType)
+        return LargestGroup;
+    if (type == ToolpathType)
+        return LargestToolpath;
+    return LargestModel;
+}
 
 inline constexpr char ActiveLayerParam[] = "active_layer";
 inline constexpr char VersionParam[] = "version";

@@ -22,14 +22,6 @@ constexpr char FromNewerVersion[] =
     "This file is from a newer version of Velmora.  Some features may not load correctly.";
 constexpr char ModelDamaged[] = "The 3-D model could not be read; some or all of its components were skipped.";
 
-constexpr std::int64_t MB = 1000 * 1000;
-/// Notes are typed into a dialog: this is thousands of pages.
-constexpr std::int64_t LargestNotes = 16 * MB;
-/// Qt decodes no picture of more than 256 MiB, and a PNG file is hardly larger than its picture.
-constexpr std::int64_t LargestBackground = 320 * MB;
-/// The relief's own stream is packed, and SQLite holds no value of more than a billion bytes anyway.
-constexpr std::int64_t LargestModel = 1000 * MB;
-
 /// Everything in a file but its items.
 struct StoredValues {
     QString activeLayerId;

@@ -56,6 +56,14 @@ QString outOfRange(const QString& what)
     return QStringLiteral("%1 holds a number that is infinite or too large to be stored.").arg(what);
 }
 
+QString tooLarge(const QString& what, std::int64_t largest)
+{
+    return QStringLiteral("%1 is too large to be stored: a file holds no more than %2 MB of it, and could not be "
+                          "opened again.")
+        .arg(what)
+        .arg(largest / StoredMegabyte);
+}
+
 /// Puts the parts of a design into a file. A failure of the storage shows in the file's error().
 ///
 /// A number outside the coordinate range is never written: the part that holds it is refused, and named by refusal().
@@ -160,6 +168,8 @@ bool DesignWriter::writeBackground()
     QBuffer png;
     if (!png.open(QIODevice::WriteOnly) || !background.image.save(&png, "PNG"))
         return false;
+    if (png.size() > LargestBackground && m_refusal.isEmpty())
+        m_refusal = tooLarge(QStringLiteral("The background image"), LargestBackground);
     m_file.putFile(BackgroundFile, png.data().toStdString());
     return true;
 }
@@ -172,13 +182,18 @@ bool DesignWriter::writeRelief(const kr::progress& progress)
     std::string bytes = std::move(stream.Data());
     if (!stream.is_open())
         return false;
+    if (std::ssize(bytes) > LargestModel && m_refusal.isEmpty())
+        m_refusal = tooLarge(QStringLiteral("The 3-D model"), LargestModel);
     m_file.putItem({ModelUuid, ModelType, ModelVersion, std::move(bytes), {}});
     return true;
 }
 
 void DesignWriter::writeNotes()
 {
-    m_file.putFile(NotesFile, m_document.notes().toStdString());
+    std::string notes = m_document.notes().toStdString();
+    if (std::ssize(notes) > LargestNotes && m_refusal.isEmpty())
+        m_refusal = tooLarge(QStringLiteral("The text of the notes"), LargestNotes);
+    m_file.putFile(NotesFile, notes);
     m_file.putParam(ShowNotesParam, m_document.showNotes());
     m_file.putFile("debug.txt", fmt::format("OS: Windows\nVL Build: {}\n", BuildNumber));
 }
@@ -209,6 +224,12 @@ db::ApplicationFile::Item DesignWriter::item(const char* type, const QString& id
     // Should two things share an id, the second must not take the place of the first in the file.
     const QString key = m_usedKeys.contains(id) ? newUuidString() : id;
     m_usedKeys.insert(key);
+    if (const std::int64_t largest = largestItem(type); std::ssize(text) > largest && m_refusal.isEmpty()) {
+        const QString kind = QString::fromLatin1(type).replace('_', ' ');
+        const QString what = name.isEmpty() ? QStringLiteral("The %1 %2").arg(kind, id)
+                                            : QStringLiteral("The %1 \"%2\" (%3)").arg(kind, name, id);
+        m_refusal = tooLarge(what, largest);
+    }
     return {key.toStdString(), type, JsonVersion, std::move(text), name.toStdString()};
 }
 
@@ -283,6 +304,8 @@ QString writeDesign(const CADDoc* document, db::ApplicationFile& file, kr::progr
 
     if (!writer.writeRelief(reliefProgress))
         return "The 3-D model could not be stored.";
+    if (!writer.refusal().isEmpty())
+        return writer.refusal();
     reliefProgress.Finish();
     logSaveStage("Art Doc", sinceStart);
 
@@ -298,7 +321,7 @@ QString writeDesign(const CADDoc* document, db::ApplicationFile& file, kr::progr
 
     writer.writeNotes();
     logSaveStage("Document save", total);
-    return {};
+    return writer.refusal();
 }
 
 } // namespace

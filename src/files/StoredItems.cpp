@@ -51,22 +51,16 @@ struct ItemKind {
     const char* type;
     const char* plural;
     const char* singular;
-    /// Bytes of text, beyond what any real item of the kind could hold. Parsing takes up to twenty times the size of
-    /// the text, so a larger item is refused before it is unpacked.
+    /// Bytes of text, beyond what any real item of the kind could hold; a larger item is refused before it is unpacked.
     std::int64_t largest;
 };
 
-constexpr std::int64_t MB = 1000 * 1000;
+constexpr std::int64_t MB = StoredMegabyte;
 
-/// A layer holds a name, an id, a colour and two flags: a few hundred bytes.
-constexpr ItemKind LayerKind{LayerType, "layers", "a layer", MB};
-/// We write a point in about 110 bytes, so this is over half a million points in one element: more than the densest
-/// outline of any drawing or tracing.
-constexpr ItemKind ElementKind{ElementType, "elements", "an element", 64 * MB};
-/// A group holds its name, its uuid and two flags.
-constexpr ItemKind GroupKind{GroupType, "toolpath groups", "a toolpath group", MB};
-/// A toolpath holds its settings and the ids of its elements and layers, about 45 bytes each: over a million ids.
-constexpr ItemKind ToolpathKind{ToolpathType, "toolpaths", "a toolpath", 64 * MB};
+constexpr ItemKind LayerKind{LayerType, "layers", "a layer", LargestLayer};
+constexpr ItemKind ElementKind{ElementType, "elements", "an element", LargestElement};
+constexpr ItemKind GroupKind{GroupType, "toolpath groups", "a toolpath group", LargestGroup};
+constexpr ItemKind ToolpathKind{ToolpathType, "toolpaths", "a toolpath", LargestToolpath};
 
 /// Items are parsed in batches of at most this much text (or one larger item), on all cores at once. Each batch's
 /// text is gone before the next is unpacked, so a design's text and its objects are never all in memory together.

@@ -3,6 +3,7 @@
 #include "elements/PathGeometry.h"
 #include "elements/RectangleGeometry.h"
 #include "files/DocLoaders.h"
+#include "files/NativeFormat.h"
 #include "files/NativeSave.h"
 #include "foundation/BinaryFileCompressed.h"
 #include "foundation/progress.h"
@@ -122,6 +123,40 @@ TEST_CASE_FIXTURE(SavedDesign, "a save refuses a number beyond the coordinate ra
         CHECK(result.message.contains("\"Deep\""));
     }
 
+    CHECK(contentOf(path) == before);
+    CHECK(doc.needsSave());
+}
+
+TEST_CASE_FIXTURE(SavedDesign, "a save refuses a part larger than a file may hold, so that every saved design opens")
+{
+    const QByteArray before = contentOf(path);
+    SUBCASE("notes")
+    {
+        doc.setNotes({QString(NativeFormat::LargestNotes + 1, 'n'), false});
+        const auto result = DocWriters::saveAsV2({}, &doc, path);
+        CHECK(result.status == Status::Failed);
+        CHECK(result.message.contains("The text of the notes is too large to be stored"));
+    }
+    SUBCASE("a layer")
+    {
+        std::vector<Layer> layers = doc.layers();
+        layers.front().name = QString(NativeFormat::LargestLayer, 'L');
+        doc.setLayers(layers);
+        const auto result = DocWriters::saveAsV2({}, &doc, path);
+        CHECK(result.status == Status::Failed);
+        CHECK(result.message.contains("The layer"));
+        CHECK(result.message.contains("too large to be stored"));
+    }
+    SUBCASE("notes just within the bound are stored and come back")
+    {
+        const QString notes(NativeFormat::LargestNotes - 1, 'n');
+        doc.setNotes({notes, false});
+        REQUIRE(DocWriters::saveAsV2({}, &doc, path).status == Status::Saved);
+        CADDoc reopened;
+        REQUIRE(DocLoaders::openFile(&reopened, path));
+        CHECK(reopened.notes() == notes);
+        return;
+    }
     CHECK(contentOf(path) == before);
     CHECK(doc.needsSave());
 }
