@@ -47,12 +47,19 @@ bool readParam(db::ApplicationFile& file, const char* key, Value& value)
     return true;
 }
 
-/// True when every one was there. The others keep their values.
+/// True when every one was there and in range; else `faulty`, when given, names the first that was not. The others
+/// keep their values.
 template <typename Record>
-bool readParams(db::ApplicationFile& file, Record& record)
+bool readParams(db::ApplicationFile& file, Record& record, const char** faulty = nullptr)
 {
     bool complete = true;
-    forEachParam(record, [&](const char* key, auto& value) { complete &= readParam(file, key, value); });
+    forEachParam(record, [&](const char* key, auto& value) {
+        if (!readParam(file, key, value)) {
+            if (complete && faulty)
+                *faulty = key;
+            complete = false;
+        }
+    });
     return complete;
 }
 
@@ -88,8 +95,13 @@ QImage readBackgroundImage(db::ApplicationFile& file, QStringList& warnings)
 std::optional<StoredValues> readValues(db::ApplicationFile& file, QStringList& warnings)
 {
     StoredValues values;
-    if (!readParam(file, ActiveLayerParam, values.activeLayerId) || !readParams(file, values.job))
+    const char* faulty = ActiveLayerParam;
+    if (!readParam(file, ActiveLayerParam, values.activeLayerId) || !readParams(file, values.job, &faulty)) {
+        warnings.append(QStringLiteral("The file's \"%1\" setting is missing, or holds a number that no design can "
+                                       "hold.")
+                            .arg(faulty));
         return std::nullopt;
+    }
 
     file.clearError();
     readParams(file, values.tiling);

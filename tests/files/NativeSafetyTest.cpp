@@ -174,12 +174,22 @@ TEST_CASE_FIXTURE(SavedDesign, "a file that cannot be read leaves the open desig
             CHECK_FALSE(DocLoaders::openFile(&doc, folder.filePath(name)));
         }
     }
-    for (const char* damage :
-         {"DROP TABLE sqlar", "DELETE FROM params WHERE key = 'retract'",
-          "DELETE FROM params WHERE key = 'active_layer'", "UPDATE params SET value = '1e999' WHERE key = 'width'"}) {
+    // The setting that a refusal names, where one is at fault.
+    const std::pair<const char*, const char*> damages[] = {
+        {"DROP TABLE sqlar", nullptr},
+        {"DELETE FROM params WHERE key = 'retract'", "\"retract\""},
+        {"DELETE FROM params WHERE key = 'active_layer'", "\"active_layer\""},
+        {"UPDATE params SET value = '1e999' WHERE key = 'width'", "\"width\""},
+        {"UPDATE params SET value = 1e308 WHERE key = 'zero_x'", "\"zero_x\""},
+    };
+    for (const auto& [damage, setting] : damages) {
+        CAPTURE(damage);
         makeFile(path, whole);
         runSql(path, damage);
-        CHECK_FALSE(DocLoaders::openFile(&doc, path));
+        const DocLoaders::LoadResult opened = DocLoaders::openFile(&doc, path);
+        CHECK_FALSE(opened);
+        if (setting)
+            CHECK(opened.warningText().contains(setting));
     }
 
     CHECK(storedForm(doc) == before);
