@@ -214,7 +214,9 @@ TEST_CASE_FIXTURE(SavedDesign, "a part that SQLite has no memory to unpack fails
     CHECK(doc.elements().size() == elementCount);
 }
 
-TEST_CASE_FIXTURE(SavedDesign, "an SVG export that runs out of memory fails with its reason")
+// Without a cap on its memory the driver has all that it needs, so under a sanitizer there is nothing to see.
+TEST_CASE_FIXTURE(SavedDesign,
+                  "an SVG export that runs out of memory fails with its reason" * doctest::skip(!CanCapMemory))
 {
     // Small to store, and tens of megabytes of SVG text.
     const auto lines = TextGeometry::fromText(QTransform(), 8, 1, QString("W\n").repeated(10'000), QFont("Roboto"));
