@@ -178,6 +178,25 @@ TEST_CASE("rings further apart than the radius leave nothing standing in sharp c
     }
 }
 
+TEST_CASE("where the next ring thins away to a sliver too thin to cut, the middle is cleared all the same")
+{
+    // The arm is a micrometre or two wider than the second rings need: their offset there is too thin to be a ring,
+    // and the first rings pass 1.566 mm from the arm's middle, farther than the radius.
+    const struct {
+        double width;
+        double turn;
+    } arms[] = {{6.1315, 0.0}, {6.1297, 30.0}};
+    for (const auto& arm : arms) {
+        INFO("arm ", arm.width, " wide, turned ", arm.turn);
+        CPolyline2d outline{{0, 0}, {40, 0}, {40, arm.width}, {20, arm.width}, {20, 20}, {0, 20}, {0, 0}};
+        outline.Rotate(arm.turn, 0, 0);
+        const Outlines plate{outline};
+        const Stock stock = machine(byOffsets(plate, 1.5, 1.565), plate, 1.5, 0.05);
+        CHECK(stock.cutOutside(plate) == 0.0);
+        CHECK(stock.leftInside(plate, -1.0, 1.5 + Stock::OutlineMargin) == 0.0);
+    }
+}
+
 TEST_CASE("links between rings never cross an island")
 {
     // With a stepover of several diameters, the ring nearest to the end of a chain can lie beyond an island.

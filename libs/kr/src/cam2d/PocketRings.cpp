@@ -32,11 +32,21 @@ struct node {
     std::vector<node*> children; ///< the regions of the next offset
 };
 
-void node::AddRing(const ClipperLib::Path& path)
+/// The ring that a path of an offset becomes; empty for a sliver that cleaning leaves with two points or fewer, which
+/// is never cut.
+ClipperLib::Path cleanedRing(const ClipperLib::Path& path)
 {
     ClipperLib::Path cleaned;
     ClipperLib::CleanPolygon(path, cleaned, CleanDistance);
     if (cleaned.size() <= 2)
+        cleaned.clear();
+    return cleaned;
+}
+
+void node::AddRing(const ClipperLib::Path& path)
+{
+    ClipperLib::Path cleaned = cleanedRing(path);
+    if (cleaned.empty())
         return;
     CPolyline2d ring = kr::FromClipperPath(cleaned, false);
     rings.push_back(std::move(cleaned));
@@ -177,11 +187,14 @@ private:
     {
         const double radius = settings.radius * kr::UnitsPerMm;
         const kr::OffsetStyle rounded{.arcTolerance = arcTolerance()};
+        // Only the rings that are cut reach anything: a sliver where the next offset pinches off is not one of them.
         // Each corner of the next rings costs the offset a loop that crosses its neighbours. Thinned to the tolerance,
         // they reach a little farther than they do, and only what is thinner than that can go unseen.
         ClipperLib::Paths thinned;
-        for (const ClipperLib::Path& path : next)
-            thinned.push_back(kr::ThinPath(path, settings.tolerance * kr::UnitsPerMm));
+        for (const ClipperLib::Path& path : next) {
+            if (const ClipperLib::Path ring = cleanedRing(path); !ring.empty())
+                thinned.push_back(kr::ThinPath(ring, settings.tolerance * kr::UnitsPerMm));
+        }
         const ClipperLib::Paths reached = kr::OffsetByUnits(thinned, radius, rounded);
         ClipperLib::Paths remnants = kr::Subtract(inset(region, settings.radius), reached, kr::NonZero);
         remnants = kr::OffsetByUnits(kr::OffsetByUnits(remnants, -SeamWidth, rounded), SeamWidth, rounded);
