@@ -61,4 +61,7 @@ struct DxfDrawing {
     DxfGroup root;
     /// The error or the warnings, in the order in which they arose.
     QStringList messages;
+    /// Shapes left out because a number that they are made from cannot be read or is not finite; counted for each
+    /// copy that an INSERT would have placed.
+    std::size_t unreadableShapes = 0;
 };
