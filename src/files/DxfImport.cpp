@@ -162,6 +162,8 @@ double rescaleFactor(const DxfImport& import, const DxfImportOptions& options)
 /// A limit that kept shapes out gives the reason, rather than the reader's first message or none.
 QString whyNothingIsLeft(const DxfDrawing& drawing, const QString& skipped)
 {
+    if (!drawing.limitMet.isEmpty())
+        return drawing.limitMet;
     if (!skipped.isEmpty())
         return skipped;
     return drawing.root.children.empty() ? drawing.messages.value(0, NoDxfGeometry) : NoDxfGeometry;

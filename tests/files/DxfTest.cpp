@@ -185,6 +185,32 @@ TEST_CASE("a shape with a number that cannot be read is skipped and counted, nev
     CHECK(nothing.error == "Shapes skipped because their coordinates are out of range: 2");
 }
 
+TEST_CASE("an import that a limit on inserts leaves empty names that limit")
+{
+    const auto chain = [](int length) {
+        QByteArray blocks = block("0", line());
+        for (int level = 1; level <= length; ++level)
+            blocks += block(QByteArray::number(level), "0 INSERT 2 " + QByteArray::number(level - 1) + ' ');
+        return section("BLOCKS", blocks) + section("ENTITIES", "0 INSERT 2 " + QByteArray::number(length) + ' ');
+    };
+    QByteArray bomb = block("0", line());
+    for (int level = 1; level <= 6; ++level)
+        bomb += block(QByteArray::number(level), ("0 INSERT 2 " + QByteArray::number(level - 1) + ' ').repeated(50));
+    bomb = section("BLOCKS", bomb) + section("ENTITIES", "0 TEXT 0 INSERT 2 6 ");
+
+    CHECK(convertDxf(read(chain(63))).error == "");
+    CHECK(convertDxf(read(chain(64))).error == "Skipping INSERT of a block that is nested too deeply: 64");
+    CHECK(convertDxf(read(chain(65))).error == "Skipping INSERT of a block that is nested too deeply: 64");
+    CHECK(convertDxf(read(chain(70))).error == "Skipping INSERT of a block that is nested too deeply: 64");
+    const DxfImport tooLarge = convertDxf(read(bomb));
+    CHECK(tooLarge.error.startsWith("Skipping INSERT because the drawing would grow too large: "));
+
+    // Where something is left, the limit is among the warnings.
+    const DxfImport partial = convertDxf(read(chain(65) + section("ENTITIES", line())));
+    CHECK(partial.error == "");
+    CHECK(partial.warnings == "Skipping INSERT of a block that is nested too deeply: 64");
+}
+
 TEST_CASE("blocks can neither multiply nor nest without bound")
 {
     for (const auto& [copies, message] : {std::pair(50, "too large"), std::pair(1, "nested too deeply")}) {

@@ -73,6 +73,12 @@ std::optional<DxfGroup> DxfBlockTable::place(const DxfEntity& insert, DxfDrawing
         drawing.messages.append(reason + decodeDxfText(name));
         return std::nullopt;
     };
+    const auto refuseAtLimit = [&](const char* reason) {
+        refuse(reason);
+        if (drawing.limitMet.isEmpty())
+            drawing.limitMet = drawing.messages.back();
+        return std::nullopt;
+    };
 
     if (name.empty())
         return refuse("INSERT with empty block name");
@@ -81,9 +87,9 @@ std::optional<DxfGroup> DxfBlockTable::place(const DxfEntity& insert, DxfDrawing
         return refuse("INSERT references missing block: ");
     const DxfBlock& block = found->second;
     if (block.depth > DeepestNesting)
-        return refuse("Skipping INSERT of a block that is nested too deeply: ");
+        return refuseAtLimit("Skipping INSERT of a block that is nested too deeply: ");
     if (block.nodeCount > m_nodesLeft)
-        return refuse("Skipping INSERT because the drawing would grow too large: ");
+        return refuseAtLimit("Skipping INSERT because the drawing would grow too large: ");
 
     const DxfTransform transform = placement(insert, block.basePoint.value_or(Point2d()));
     const bool isArray = insert.integer(DxfCode::ColumnCount) > 1 || insert.integer(DxfCode::RowCount) > 1;
