@@ -61,4 +61,9 @@ struct DxfDrawing {
     DxfGroup root;
     /// The error or the warnings, in the order in which they arose.
     QStringList messages;
+    /// Shapes left out because a number that they are made from cannot be read or is not finite; counted for each
+    /// copy that an INSERT would have placed.
+    std::size_t unreadableShapes = 0;
+    /// The message of the first limit on inserts that kept a part of the drawing out; empty when none did.
+    QString limitMet;
 };

@@ -77,7 +77,7 @@ public:
         }
     }
 
-    int outOfRangeCount() const { return m_outOfRangeCount; }
+    std::size_t outOfRangeCount() const { return m_outOfRangeCount; }
 
 private:
     /// Elements list their groups from the innermost outwards.
@@ -124,7 +124,7 @@ private:
 
     DxfImport& m_result;
     QHash<QString, std::size_t> m_layerIndexes;
-    int m_outOfRangeCount = 0;
+    std::size_t m_outOfRangeCount = 0;
 };
 
 /// Finds a document's layers by name, and makes those that it lacks.
@@ -159,6 +159,16 @@ double rescaleFactor(const DxfImport& import, const DxfImportOptions& options)
     return canRescale ? *options.unitFactor / import.unitScale : 1.0;
 }
 
+/// A limit that kept shapes out gives the reason, rather than the reader's first message or none.
+QString whyNothingIsLeft(const DxfDrawing& drawing, const QString& skipped)
+{
+    if (!drawing.limitMet.isEmpty())
+        return drawing.limitMet;
+    if (!skipped.isEmpty())
+        return skipped;
+    return drawing.root.children.empty() ? drawing.messages.value(0, NoDxfGeometry) : NoDxfGeometry;
+}
+
 } // namespace
 
 DxfImport convertDxf(const DxfDrawing& drawing)
@@ -166,23 +176,22 @@ DxfImport convertDxf(const DxfDrawing& drawing)
     DxfImport result;
     result.unitScale = drawing.unitScale;
     result.unitsDetected = drawing.unitsDetected;
-    if (drawing.root.children.empty()) {
-        result.error = drawing.messages.value(0, NoDxfGeometry);
-        return result;
-    }
 
     Conversion conversion(result);
     conversion.convertChildren(drawing.root, QTransform::fromScale(drawing.unitScale, drawing.unitScale), {});
+    const std::size_t skippedCount = drawing.unreadableShapes + conversion.outOfRangeCount();
+    const QString skipped =
+        QStringLiteral("Shapes skipped because their coordinates are out of range: %1").arg(skippedCount);
 
     QStringList warnings = drawing.messages;
-    if (conversion.outOfRangeCount() > 0)
-        warnings.append(QStringLiteral("Shapes skipped because their coordinates are out of range: %1")
-                            .arg(conversion.outOfRangeCount()));
+    if (skippedCount > 0)
+        warnings.append(skipped);
     if (result.groupsSpanLayers)
         warnings << QString() << "Groups spanning multiple layers were removed.";
     result.warnings = warnings.join('\n').trimmed();
+
     if (result.layers.empty())
-        result.error = NoDxfGeometry;
+        result.error = whyNothingIsLeft(drawing, skippedCount > 0 ? skipped : QString());
     return result;
 }
 

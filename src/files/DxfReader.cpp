@@ -36,9 +36,10 @@ private:
     void readSection(std::string_view name);
     void readHeaderVariable(std::string_view name);
     void readBlock();
-    void readEntities(std::string_view end, std::vector<DxfNode>& nodes);
-    std::optional<DxfNode> convertEntity(const DxfEntity& entity);
-    DxfSubpath outlineOf(const DxfEntity& entity);
+    void readEntities(std::string_view end, std::vector<DxfNode>& nodes, std::size_t& unreadableShapes);
+    std::optional<DxfNode> convertEntity(const DxfEntity& entity, std::size_t& unreadableShapes);
+    void reportTilt(const DxfEntity& entity);
+    DxfSubpath outlineOf(const DxfEntity& entity, QStringList& warnings);
     DxfSubpath readPolyline(const DxfEntity& polyline);
 
     DxfPairReader m_pairs;
@@ -77,7 +78,7 @@ void DxfReader::reportMalformedCode()
 void DxfReader::readSection(std::string_view name)
 {
     if (name == "ENTITIES")
-        return readEntities("ENDSEC", m_drawing.root.children);
+        return readEntities("ENDSEC", m_drawing.root.children, m_drawing.unreadableShapes);
 
     while (const auto pair = readUntil("ENDSEC")) {
         if (name == "HEADER" && pair->code == DxfCode::Variable)
@@ -111,40 +112,62 @@ void DxfReader::readBlock()
     DxfEntity header = readEntity("BLOCK", m_pairs);
     std::ranges::reverse(header.pairs);
 
+    const Point2d basePoint = header.point(DxfCode::FirstPoint);
+    const bool hasBasePoint = !header.hasUnreadableNumber;
+
     std::vector<DxfNode> nodes;
-    readEntities("ENDBLK", nodes);
+    std::size_t unreadableShapes = 0;
+    readEntities("ENDBLK", nodes, unreadableShapes);
     if (const std::string_view name = header.text(DxfCode::Name); !name.empty())
-        m_blocks.define(name, header.point(DxfCode::FirstPoint), std::move(nodes));
+        m_blocks.define(name, hasBasePoint ? std::optional(basePoint) : std::nullopt, std::move(nodes),
+                        unreadableShapes);
 }
 
-void DxfReader::readEntities(std::string_view end, std::vector<DxfNode>& nodes)
+/// Shapes left out because of unreadable numbers are added to `unreadableShapes`.
+void DxfReader::readEntities(std::string_view end, std::vector<DxfNode>& nodes, std::size_t& unreadableShapes)
 {
     while (const auto pair = readUntil(end)) {
         if (pair->code != 0)
             continue;
         const DxfEntity entity = readEntity(pair->value, m_pairs);
-        std::optional<DxfNode> node = convertEntity(entity);
-        if (!node)
-            continue;
-        if (entity.extrusion() == DxfEntity::Extrusion::NonStandard)
-            m_drawing.messages.append("Entity on layer '" + entity.layer() +
-                                      "' has non-standard OCS extrusion direction");
-        nodes.push_back(std::move(*node));
+        if (std::optional<DxfNode> node = convertEntity(entity, unreadableShapes))
+            nodes.push_back(std::move(*node));
     }
 }
 
-std::optional<DxfNode> DxfReader::convertEntity(const DxfEntity& entity)
+/// An entity with a number that cannot be read is left out whole: a default in its place would draw another shape.
+std::optional<DxfNode> DxfReader::convertEntity(const DxfEntity& entity, std::size_t& unreadableShapes)
 {
-    if (entity.type == "INSERT")
-        return m_blocks.place(entity, m_drawing.messages);
+    if (entity.type == "INSERT") {
+        std::optional<DxfGroup> copy = m_blocks.place(entity, m_drawing, unreadableShapes);
+        if (copy && entity.extrusion() == DxfEntity::Extrusion::NonStandard)
+            reportTilt(entity);
+        return copy;
+    }
 
-    DxfShape shape{entity.layer(), {}};
-    if (shape.subpaths.emplace_back(outlineOf(entity)).nodes.empty())
+    // What is said of the shape stands only if it is kept.
+    QStringList warnings;
+    DxfSubpath outline = outlineOf(entity, warnings);
+    // The direction of its z axis is among the numbers that a shape is made from.
+    const bool isTilted = !outline.nodes.empty() && entity.extrusion() == DxfEntity::Extrusion::NonStandard;
+    if (entity.hasUnreadableNumber) {
+        ++unreadableShapes;
         return std::nullopt;
-    return shape;
+    }
+    m_drawing.messages += warnings;
+    if (outline.nodes.empty())
+        return std::nullopt;
+    if (isTilted)
+        reportTilt(entity);
+    return DxfShape{entity.layer(), {std::move(outline)}};
 }
 
-DxfSubpath DxfReader::outlineOf(const DxfEntity& entity)
+void DxfReader::reportTilt(const DxfEntity& entity)
+{
+    m_drawing.messages.append("Entity on layer '" + entity.layer() + "' has non-standard OCS extrusion direction");
+}
+
+DxfSubpath DxfReader::outlineOf(const DxfEntity& entity, QStringList& warnings)
 {
     if (entity.type == "LINE")
         return lineOutline(entity);
@@ -159,9 +182,9 @@ DxfSubpath DxfReader::outlineOf(const DxfEntity& entity)
     if (entity.type == "POLYLINE")
         return readPolyline(entity);
     if (entity.type == "SPLINE")
-        return splineOutline(entity, m_drawing.messages);
+        return splineOutline(entity, warnings);
     if (UnsupportedTypes.contains(entity.type))
-        m_drawing.messages.append("Skipping unsupported DXF entity: " + decodeDxfText(entity.type));
+        warnings.append("Skipping unsupported DXF entity: " + decodeDxfText(entity.type));
     return {};
 }
 
@@ -172,6 +195,7 @@ DxfSubpath DxfReader::readPolyline(const DxfEntity& polyline)
     for (auto next = m_pairs.peekPair(); next && next->starts("VERTEX"); next = m_pairs.peekPair()) {
         const DxfEntity vertex = readEntity(m_pairs.readPair()->value, m_pairs);
         vertices.push_back({vertex.point(DxfCode::FirstPoint), vertex.number(DxfCode::Bulge)});
+        polyline.hasUnreadableNumber |= vertex.hasUnreadableNumber;
     }
     return polylineOutline(polyline, vertices);
 }

@@ -130,6 +130,87 @@ TEST_CASE("what cannot be read faithfully is reported")
     CHECK(convertDxf(read(section("ENTITIES", line() + "0 LINE 11 1e30 "))).warnings.contains("out of range"));
 }
 
+TEST_CASE("a shape with a number that cannot be read is skipped and counted, never drawn with a default")
+{
+    struct Case {
+        QByteArray drawing;
+        int skipped;
+    };
+    const QByteArray twoLines = block("TWO", line() + line());
+    const QByteArray square = "0 LWPOLYLINE 70 1 10 0 20 0 10 5 20 0 10 5 20 5 10 0 20 5 ";
+    const QByteArray vertex = "0 VERTEX 10 5 20 5 ";
+    for (const auto& [drawing, skipped] : {
+             Case{section("ENTITIES", "0 LINE 11 nan 21 1 "), 1},
+             Case{section("ENTITIES", "0 LINE 11 -inf 21 1 "), 1},
+             Case{section("ENTITIES", "0 LINE 11 1 21 1e308 "), 1},
+             Case{section("ENTITIES", "0 LINE 11 1 21 one "), 1},
+             Case{section("ENTITIES", "0 LINE 11  21 1 "), 1},
+             Case{section("ENTITIES", "0 CIRCLE 10 50 20 50 40 nan "), 1},
+             Case{section("ENTITIES", "0 ARC 40 5 50 0 51 inf "), 1},
+             Case{section("ENTITIES", "0 ELLIPSE 11 5 21 0 40 nan "), 1},
+             Case{section("ENTITIES", QByteArray(square).replace("10 5 20 5", "10 5 20 nan")), 1},
+             Case{section("ENTITIES", square + "42 inf "), 1},
+             Case{section("ENTITIES", "0 LWPOLYLINE 70 x 10 0 20 0 10 5 20 0 "), 1},
+             Case{section("ENTITIES", "0 POLYLINE 0 VERTEX 10 0 20 nan " + vertex + "0 SEQEND "), 1},
+             Case{section("ENTITIES", "0 SPLINE 10 0 20 0 10 1 20 1 10 2 20 0 10 3 20 1 40 nan "), 1},
+             Case{section("ENTITIES", "0 SPLINE 71 three 10 0 20 0 10 1 20 1 "), 1},
+             Case{section("ENTITIES", line() + "230 nan "), 1},
+             Case{section("BLOCKS", twoLines) + section("ENTITIES", "0 INSERT 2 TWO 41 nan "), 2},
+             Case{section("BLOCKS", twoLines) + section("ENTITIES", "0 INSERT 2 TWO 10 1e39 "), 2},
+             Case{section("BLOCKS", block("B 10 nan", line())) + section("ENTITIES", "0 INSERT 2 B "), 1},
+             Case{section("BLOCKS", block("B", "0 LINE 10 nan ") + block("C", "0 INSERT 2 B 0 INSERT 2 B ")) +
+                      section("ENTITIES", "0 INSERT 2 C "),
+                  2},
+             // Only the numbers that a shape is made from count; a number may be followed by other text.
+             Case{section("ENTITIES", "0 LINE 30 nan 11 1 21 1 "), 0},
+             Case{section("ENTITIES", "0 LINE 8 nan 11 1.5mm 21 1 "), 0},
+         }) {
+        CAPTURE(drawing.toStdString());
+        const QByteArray target = section("ENTITIES", "0 LINE 10 10 20 10 11 20 21 20 ");
+        const DxfImport import = convertDxf(read(drawing + target));
+        ElementList elements;
+        for (const ImportLayer& layer : import.layers)
+            elements += layer.elements;
+        CHECK(elements.size() == (skipped > 0 ? 1 : 2));
+        if (!elements.isEmpty())
+            CHECK(distanceBetween(outlinesOf({elements.back()}), {{{10, 10}, {20, 20}}}) < 1e-9);
+        if (skipped > 0)
+            CHECK(import.warnings ==
+                  QString("Shapes skipped because their coordinates are out of range: %1").arg(skipped));
+        else
+            CHECK(import.warnings == "");
+    }
+
+    const DxfImport nothing = convertDxf(read(section("ENTITIES", "0 LINE 11 nan 0 LINE 11 1e30 ")));
+    CHECK(nothing.error == "Shapes skipped because their coordinates are out of range: 2");
+}
+
+TEST_CASE("an import that a limit on inserts leaves empty names that limit")
+{
+    const auto chain = [](int length) {
+        QByteArray blocks = block("0", line());
+        for (int level = 1; level <= length; ++level)
+            blocks += block(QByteArray::number(level), "0 INSERT 2 " + QByteArray::number(level - 1) + ' ');
+        return section("BLOCKS", blocks) + section("ENTITIES", "0 INSERT 2 " + QByteArray::number(length) + ' ');
+    };
+    QByteArray bomb = block("0", line());
+    for (int level = 1; level <= 6; ++level)
+        bomb += block(QByteArray::number(level), ("0 INSERT 2 " + QByteArray::number(level - 1) + ' ').repeated(50));
+    bomb = section("BLOCKS", bomb) + section("ENTITIES", "0 TEXT 0 INSERT 2 6 ");
+
+    CHECK(convertDxf(read(chain(63))).error == "");
+    CHECK(convertDxf(read(chain(64))).error == "Skipping INSERT of a block that is nested too deeply: 64");
+    CHECK(convertDxf(read(chain(65))).error == "Skipping INSERT of a block that is nested too deeply: 64");
+    CHECK(convertDxf(read(chain(70))).error == "Skipping INSERT of a block that is nested too deeply: 64");
+    const DxfImport tooLarge = convertDxf(read(bomb));
+    CHECK(tooLarge.error.startsWith("Skipping INSERT because the drawing would grow too large: "));
+
+    // Where something is left, the limit is among the warnings.
+    const DxfImport partial = convertDxf(read(chain(65) + section("ENTITIES", line())));
+    CHECK(partial.error == "");
+    CHECK(partial.warnings == "Skipping INSERT of a block that is nested too deeply: 64");
+}
+
 TEST_CASE("blocks can neither multiply nor nest without bound")
 {
     for (const auto& [copies, message] : {std::pair(50, "too large"), std::pair(1, "nested too deeply")}) {

@@ -38,9 +38,14 @@ DxfBlockTable::DxfBlockTable(std::size_t fileSize)
 {
 }
 
-void DxfBlockTable::define(std::string_view name, const Point2d& basePoint, std::vector<DxfNode> nodes)
+void DxfBlockTable::define(std::string_view name, const std::optional<Point2d>& basePoint, std::vector<DxfNode> nodes,
+                           std::size_t unreadableShapes)
 {
-    DxfBlock block{basePoint, std::move(nodes)};
+    DxfBlock block{.basePoint = basePoint,
+                   .nodes = std::move(nodes),
+                   .nodeCount = unreadableShapes,
+                   .shapeCount = unreadableShapes,
+                   .unreadableShapes = unreadableShapes};
     measure(block.nodes, 1, block);
     m_blocks.insert_or_assign(name, std::move(block));
 }
@@ -53,17 +58,25 @@ void DxfBlockTable::measure(const std::vector<DxfNode>& nodes, int depth, DxfBlo
         if (const auto* group = std::get_if<DxfGroup>(&node)) {
             measure(group->children, depth + 1, block);
         } else {
+            ++block.shapeCount;
             for (const DxfSubpath& outline : std::get<DxfShape>(node).subpaths)
                 block.nodeCount += outline.nodes.size();
         }
     }
 }
 
-std::optional<DxfGroup> DxfBlockTable::place(const DxfEntity& insert, QStringList& messages)
+std::optional<DxfGroup> DxfBlockTable::place(const DxfEntity& insert, DxfDrawing& drawing,
+                                             std::size_t& unreadableShapes)
 {
     const std::string_view name = insert.text(DxfCode::Name);
     const auto refuse = [&](const char* reason) {
-        messages.append(reason + decodeDxfText(name));
+        drawing.messages.append(reason + decodeDxfText(name));
+        return std::nullopt;
+    };
+    const auto refuseAtLimit = [&](const char* reason) {
+        refuse(reason);
+        if (drawing.limitMet.isEmpty())
+            drawing.limitMet = drawing.messages.back();
         return std::nullopt;
     };
 
@@ -74,12 +87,20 @@ std::optional<DxfGroup> DxfBlockTable::place(const DxfEntity& insert, QStringLis
         return refuse("INSERT references missing block: ");
     const DxfBlock& block = found->second;
     if (block.depth > DeepestNesting)
-        return refuse("Skipping INSERT of a block that is nested too deeply: ");
+        return refuseAtLimit("Skipping INSERT of a block that is nested too deeply: ");
     if (block.nodeCount > m_nodesLeft)
-        return refuse("Skipping INSERT because the drawing would grow too large: ");
+        return refuseAtLimit("Skipping INSERT because the drawing would grow too large: ");
 
-    if (insert.integer(DxfCode::ColumnCount) > 1 || insert.integer(DxfCode::RowCount) > 1)
-        messages.append("Only the first copy of an INSERT array was placed: " + decodeDxfText(name));
+    const DxfTransform transform = placement(insert, block.basePoint.value_or(Point2d()));
+    const bool isArray = insert.integer(DxfCode::ColumnCount) > 1 || insert.integer(DxfCode::RowCount) > 1;
     m_nodesLeft -= block.nodeCount;
-    return DxfGroup{placement(insert, block.basePoint), block.nodes};
+    if (insert.hasUnreadableNumber || !block.basePoint) {
+        unreadableShapes += block.shapeCount;
+        return std::nullopt;
+    }
+
+    if (isArray)
+        drawing.messages.append("Only the first copy of an INSERT array was placed: " + decodeDxfText(name));
+    unreadableShapes += block.unreadableShapes;
+    return DxfGroup{transform, block.nodes};
 }

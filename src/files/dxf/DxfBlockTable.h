@@ -14,16 +14,24 @@ public:
     /// A larger file is allowed more copies.
     explicit DxfBlockTable(std::size_t fileSize);
 
-    /// Replaces an earlier block of the same name.
-    void define(std::string_view name, const Point2d& basePoint, std::vector<DxfNode> nodes);
-    /// The placed copy; or nothing, with the reason in `messages`.
-    std::optional<DxfGroup> place(const DxfEntity& insert, QStringList& messages);
+    /// Replaces an earlier block of the same name. Its copies leave out the shapes that were left out of `nodes`
+    /// because of unreadable numbers; without a base point, which could not be read, each copy leaves out all.
+    void define(std::string_view name, const std::optional<Point2d>& basePoint, std::vector<DxfNode> nodes,
+                std::size_t unreadableShapes);
+    /// The placed copy; or nothing, with the reason in the drawing's messages, or with all of the shapes that the copy
+    /// would hold added to `unreadableShapes` where the INSERT has a number that cannot be read. A copy adds the shapes
+    /// that it leaves out there as well.
+    std::optional<DxfGroup> place(const DxfEntity& insert, DxfDrawing& drawing, std::size_t& unreadableShapes);
 
 private:
     struct DxfBlock {
-        Point2d basePoint;
+        std::optional<Point2d> basePoint;
         std::vector<DxfNode> nodes;
-        std::size_t nodeCount = 0; ///< of the whole tree and its outlines
+        /// Of the whole tree and its outlines. A shape left out counts as one, for each copy costs as much to count.
+        std::size_t nodeCount = 0;
+        /// Of the whole tree, those left out included.
+        std::size_t shapeCount = 0;
+        std::size_t unreadableShapes = 0;
         int depth = 0;
     };
 

@@ -133,15 +133,18 @@ DxfSubpath lightPolylineOutline(const DxfEntity& entity)
 {
     std::vector<DxfVertex> vertices;
     for (const DxfPair& pair : entity.pairs) {
-        const std::optional<double> value = parseDxfNumber(pair.value);
+        const bool startsVertex = pair.code == DxfCode::FirstPoint;
+        const bool isVertexValue = pair.code == DxfCode::FirstPoint + DxfCode::YOffset || pair.code == DxfCode::Bulge;
+        const std::optional<double> value =
+            startsVertex || (isVertexValue && !vertices.empty()) ? entity.number(pair) : std::nullopt;
         if (!value)
             continue;
-        if (pair.code == DxfCode::FirstPoint)
+        if (startsVertex)
             vertices.push_back({{*value, 0.0}});
-        else if (pair.code == DxfCode::FirstPoint + DxfCode::YOffset && !vertices.empty())
-            vertices.back().point.y = *value;
-        else if (pair.code == DxfCode::Bulge && !vertices.empty())
+        else if (pair.code == DxfCode::Bulge)
             vertices.back().bulge = *value;
+        else
+            vertices.back().point.y = *value;
     }
     return polylineOutline(entity, vertices);
 }

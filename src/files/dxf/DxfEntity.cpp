@@ -18,22 +18,35 @@ std::string_view DxfEntity::text(int code) const
 
 double DxfEntity::number(int code, double fallback) const
 {
-    return parseDxfNumber(text(code)).value_or(fallback);
+    const auto pair = std::ranges::find(pairs, code, &DxfPair::code);
+    return pair == pairs.end() ? fallback : number(*pair).value_or(fallback);
 }
 
 int DxfEntity::integer(int code, int fallback) const
 {
-    return parseDxfInteger(text(code)).value_or(fallback);
+    const auto pair = std::ranges::find(pairs, code, &DxfPair::code);
+    if (pair == pairs.end())
+        return fallback;
+    const std::optional<int> value = parseDxfInteger(pair->value);
+    hasUnreadableNumber |= !value;
+    return value.value_or(fallback);
 }
 
 std::vector<double> DxfEntity::numbers(int code) const
 {
     std::vector<double> values;
     for (const DxfPair& pair : pairs) {
-        if (const auto value = pair.code == code ? parseDxfNumber(pair.value) : std::nullopt)
+        if (const auto value = pair.code == code ? number(pair) : std::nullopt)
             values.push_back(*value);
     }
     return values;
+}
+
+std::optional<double> DxfEntity::number(const DxfPair& pair) const
+{
+    const std::optional<double> value = parseDxfNumber(pair.value);
+    hasUnreadableNumber |= !value;
+    return value;
 }
 
 std::vector<Point2d> DxfEntity::points(int xCode) const

@@ -34,7 +34,9 @@ inline constexpr int Extrusion = 210;
 } // namespace DxfCode
 
 /// One entity as the file has it: its type, and the pairs up to the next entity.
-/// Single values come from the first pair with the code; the fallback stands in for one that is absent or no number.
+/// Single values come from the first pair with the code; the fallback stands in for one that is absent. A value that is
+/// there but is no number, or none that is finite and fits a float, also gives the fallback and marks the entity: it
+/// cannot be drawn as the file means it.
 struct DxfEntity {
     /// Where the z axis of the entity's own coordinates points: up, down, or any other way.
     enum class Extrusion { Standard, Mirrored, NonStandard };
@@ -47,6 +49,8 @@ struct DxfEntity {
     std::vector<double> numbers(int code) const;
     /// The x and y values, paired by their order.
     std::vector<Point2d> points(int xCode) const;
+    /// The number of a pair of this entity.
+    std::optional<double> number(const DxfPair& pair) const;
 
     QString layer() const { return decodeDxfText(text(DxfCode::Layer)); }
     bool isClosed() const { return (integer(DxfCode::Flags) & 1) != 0; }
@@ -55,6 +59,8 @@ struct DxfEntity {
 
     std::string_view type;
     std::vector<DxfPair> pairs;
+    /// Set by the lookups above when a value that they were asked for could not be read.
+    mutable bool hasUnreadableNumber = false;
 };
 
 /// The entity of a type whose pair has just been read. The pair that starts the next one stays unread.

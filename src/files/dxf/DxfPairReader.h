@@ -14,7 +14,8 @@ struct DxfPair {
     std::string_view value;
 };
 
-/// The number with which the text begins, after white space; nothing when there is none or it is out of range.
+/// The number with which the text begins, after white space; nothing when there is none, or it is not finite or is
+/// beyond the range of a float.
 std::optional<double> parseDxfNumber(std::string_view text);
 std::optional<int> parseDxfInteger(std::string_view text);
 /// As UTF-8 where it is that; older files are in a Windows code page, for which Latin-1 stands in.
