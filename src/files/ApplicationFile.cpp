@@ -89,15 +89,43 @@ bool ApplicationFile::create(const std::string& path)
 bool ApplicationFile::openExisting(const std::string& path)
 {
     m_inTransaction = false;
+    m_openFailure = OpenFailure::None;
+    m_openError.clear();
     m_database = Sqlite::open(path, Sqlite::Access::ReadOnly);
-    if (!m_database->tableExists("params") || !m_database->tableExists("items") || !m_database->tableExists("sqlar"))
+    // SQLite reads the file at the first statement, so what is wrong with it shows here.
+    if (m_database->tableExists("params") && m_database->tableExists("items") && m_database->tableExists("sqlar"))
+        return true;
+
+    switch (m_database->latestFailure()) {
+    case Sqlite::Failure::None:
+        m_openFailure = OpenFailure::LacksTables;
+        break;
+    case Sqlite::Failure::OutOfMemory:
         m_database.reset();
-    return isOpen();
+        throw std::bad_alloc();
+    case Sqlite::Failure::CannotOpen:
+        m_openFailure = OpenFailure::CannotOpen;
+        break;
+    case Sqlite::Failure::NotADatabase:
+        m_openFailure = OpenFailure::NotADatabase;
+        break;
+    case Sqlite::Failure::Damaged:
+        m_openFailure = OpenFailure::Damaged;
+        break;
+    case Sqlite::Failure::Other:
+        m_openFailure = OpenFailure::Other;
+        break;
+    }
+    m_openError = m_database->error();
+    m_database.reset();
+    return false;
 }
 
 std::string ApplicationFile::error() const
 {
-    return isOpen() ? m_database->error() : "no file is open";
+    if (isOpen())
+        return m_database->error();
+    return m_openError.empty() ? "no file is open" : m_openError;
 }
 
 void ApplicationFile::clearError()
