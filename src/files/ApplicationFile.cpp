@@ -74,6 +74,24 @@ ApplicationFile::Item itemWithoutData(const Statement& row)
         .uuid = row.getText(0), .type = row.getText(2), .version = row.getText(3), .data = {}, .name = row.getText(1)};
 }
 
+/// Why the tables of an application file were not found. Without a failure, the database has none of them.
+ApplicationFile::OpenFailure openFailureOf(Sqlite::Failure failure)
+{
+    using Failure = ApplicationFile::OpenFailure;
+    switch (failure) {
+    case Sqlite::Failure::None:
+        return Failure::LacksTables;
+    case Sqlite::Failure::CannotOpen:
+        return Failure::CannotOpen;
+    case Sqlite::Failure::NotADatabase:
+        return Failure::NotADatabase;
+    case Sqlite::Failure::Damaged:
+        return Failure::Damaged;
+    default:
+        return Failure::Other;
+    }
+}
+
 } // namespace
 
 bool ApplicationFile::create(const std::string& path)
@@ -96,26 +114,11 @@ bool ApplicationFile::openExisting(const std::string& path)
     if (m_database->tableExists("params") && m_database->tableExists("items") && m_database->tableExists("sqlar"))
         return true;
 
-    switch (m_database->latestFailure()) {
-    case Sqlite::Failure::None:
-        m_openFailure = OpenFailure::LacksTables;
-        break;
-    case Sqlite::Failure::OutOfMemory:
+    if (m_database->ranOutOfMemory()) {
         m_database.reset();
         throw std::bad_alloc();
-    case Sqlite::Failure::CannotOpen:
-        m_openFailure = OpenFailure::CannotOpen;
-        break;
-    case Sqlite::Failure::NotADatabase:
-        m_openFailure = OpenFailure::NotADatabase;
-        break;
-    case Sqlite::Failure::Damaged:
-        m_openFailure = OpenFailure::Damaged;
-        break;
-    case Sqlite::Failure::Other:
-        m_openFailure = OpenFailure::Other;
-        break;
     }
+    m_openFailure = openFailureOf(m_database->latestFailure());
     m_openError = m_database->error();
     m_database.reset();
     return false;
