@@ -131,6 +131,7 @@ void CADDoc::markSaved()
 void CADDoc::markNeedsSave()
 {
     m_needsSave = true;
+    ++m_markCount;
     emit fileChanged();
 }
 

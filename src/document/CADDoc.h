@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,9 @@ public:
     void clearFileName();
     bool needsSave() const { return m_needsSave; }
     void markSaved();
+    /// Grows by one each time the document is marked. Work that takes its own changes back compares it, to learn
+    /// whether anything else marked the document meanwhile.
+    std::uint64_t markCount() const { return m_markCount; }
 
     // Job values. The setters mark the document unless they say otherwise.
 
@@ -340,6 +344,7 @@ private:
     std::shared_ptr<ExpressionContext> m_expressionContext;
     QString m_fileName;
     bool m_needsSave = false;
+    std::uint64_t m_markCount = 0;
 
     std::unique_ptr<ElementStore> m_elements;
     std::unique_ptr<LayerStack> m_layers;

@@ -74,6 +74,24 @@ ApplicationFile::Item itemWithoutData(const Statement& row)
         .uuid = row.getText(0), .type = row.getText(2), .version = row.getText(3), .data = {}, .name = row.getText(1)};
 }
 
+/// Why the tables of an application file were not found. Without a failure, the database has none of them.
+ApplicationFile::OpenFailure openFailureOf(Sqlite::Failure failure)
+{
+    using Failure = ApplicationFile::OpenFailure;
+    switch (failure) {
+    case Sqlite::Failure::None:
+        return Failure::LacksTables;
+    case Sqlite::Failure::CannotOpen:
+        return Failure::CannotOpen;
+    case Sqlite::Failure::NotADatabase:
+        return Failure::NotADatabase;
+    case Sqlite::Failure::Damaged:
+        return Failure::Damaged;
+    default:
+        return Failure::Other;
+    }
+}
+
 } // namespace
 
 bool ApplicationFile::create(const std::string& path)
@@ -89,15 +107,28 @@ bool ApplicationFile::create(const std::string& path)
 bool ApplicationFile::openExisting(const std::string& path)
 {
     m_inTransaction = false;
+    m_openFailure = OpenFailure::None;
+    m_openError.clear();
     m_database = Sqlite::open(path, Sqlite::Access::ReadOnly);
-    if (!m_database->tableExists("params") || !m_database->tableExists("items") || !m_database->tableExists("sqlar"))
+    // SQLite reads the file at the first statement, so what is wrong with it shows here.
+    if (m_database->tableExists("params") && m_database->tableExists("items") && m_database->tableExists("sqlar"))
+        return true;
+
+    if (m_database->ranOutOfMemory()) {
         m_database.reset();
-    return isOpen();
+        throw std::bad_alloc();
+    }
+    m_openFailure = openFailureOf(m_database->latestFailure());
+    m_openError = m_database->error();
+    m_database.reset();
+    return false;
 }
 
 std::string ApplicationFile::error() const
 {
-    return isOpen() ? m_database->error() : "no file is open";
+    if (isOpen())
+        return m_database->error();
+    return m_openError.empty() ? "no file is open" : m_openError;
 }
 
 void ApplicationFile::clearError()

@@ -44,11 +44,24 @@ public:
     /// Opens or makes a database and gives it fresh, empty tables. Never aim this at a file of the user's: fill
     /// Sqlite::InMemory, and store its serialize().
     bool create(const std::string& path);
-    /// Read-only. False for anything but a database with the tables of parameters, items and files.
+    /// Why openExisting() found no application file.
+    enum class OpenFailure {
+        None,
+        CannotOpen,   ///< the file is missing, or may not be read
+        NotADatabase, ///< it is no SQLite database
+        Damaged,      ///< a database cut short or overwritten in part
+        LacksTables,  ///< a database without the tables of an application file
+        Other,        ///< error() says what
+    };
+
+    /// Read-only. False for anything but a database with the tables of parameters, items and files; openFailure()
+    /// then says why. Throws std::bad_alloc when SQLite runs out of memory on the way.
     bool openExisting(const std::string& path);
     bool isOpen() const { return m_database != nullptr; }
+    OpenFailure openFailure() const { return m_openFailure; }
 
-    /// The first failure since the file was opened or clearError() was called; empty while all is well.
+    /// The first failure since the file was opened or clearError() was called; empty while all is well. Once an
+    /// open has failed, SQLite's text for the reason.
     std::string error() const;
     void clearError();
 
@@ -103,6 +116,8 @@ private:
 
     std::shared_ptr<Sqlite> m_database;
     bool m_inTransaction = false;
+    OpenFailure m_openFailure = OpenFailure::None;
+    std::string m_openError;
 };
 
 } // namespace db

@@ -10,6 +10,7 @@
 #include "files/NativeReader.h"
 #include "files/SvgImport.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -17,6 +18,10 @@
 
 namespace DocLoaders {
 namespace {
+
+constexpr char CannotOpen[] = "The file cannot be opened for reading.";
+constexpr char NotADesign[] = "The file is not a Velmora design.";
+constexpr char DamagedFile[] = "The file is damaged, or breaks off before its end.";
 
 /// Polygons are simplified by this share of their common extent, within these limits in millimetres.
 constexpr double ToleranceShare = 0.001;
@@ -73,6 +78,47 @@ LoadResult unlessMemoryRunsOut(Load load)
     }
 }
 
+/// The first bytes of every SQLite database.
+constexpr char DatabaseSignature[] = "SQLite format 3";
+
+bool startsLikeDatabase(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           file.read(sizeof DatabaseSignature) == QByteArray(DatabaseSignature, sizeof DatabaseSignature);
+}
+
+/// Why a file is no design to open, in the words of the other imports.
+QString whyNotOpened(const QString& path, const db::ApplicationFile& file)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("File does not exist.");
+    if (!info.isFile())
+        return CannotOpen;
+    if (info.size() == 0)
+        return QStringLiteral("The file is empty.");
+
+    using Failure = db::ApplicationFile::OpenFailure;
+    switch (file.openFailure()) {
+    case Failure::CannotOpen:
+        return CannotOpen;
+    case Failure::NotADatabase:
+        // SQLite says so too of a database whose header is damaged.
+        if (startsLikeDatabase(path))
+            return DamagedFile;
+        return NotADesign;
+    case Failure::LacksTables:
+        return NotADesign;
+    case Failure::Damaged:
+        return DamagedFile;
+    case Failure::None:
+    case Failure::Other:
+        break;
+    }
+    return QStringLiteral("The file could not be read: %1").arg(QString::fromStdString(file.error()));
+}
+
 LoadResult openNative(CADDoc* document, const QString& path)
 {
     LoadResult result = loadNativeFile(document, path, LoadMode::Open);
@@ -116,8 +162,11 @@ LoadResult loadNativeFile(CADDoc* document, const QString& path, LoadMode mode)
         LoadResult result;
         db::ApplicationFile file;
         // A relative name could pass for one of SQLite's special ones.
-        result.loaded = file.openExisting(QFileInfo(path).absoluteFilePath().toStdString()) &&
-                        VLD_LoadV2(document, file, mode, result.warnings);
+        if (!file.openExisting(QFileInfo(path).absoluteFilePath().toStdString())) {
+            result.warnings.append(whyNotOpened(path, file));
+            return result;
+        }
+        result.loaded = VLD_LoadV2(document, file, mode, result.warnings);
         if (result && mode == LoadMode::Open)
             document->setLoadedFileName(path);
         return result;

@@ -71,8 +71,27 @@ std::string Sqlite::serialize()
 
 bool Sqlite::ranOutOfMemory() const
 {
+    return latestFailure() == Failure::OutOfMemory;
+}
+
+Sqlite::Failure Sqlite::latestFailure() const
+{
     constexpr int PrimaryCode = 0xFF;
-    return (m_latestFailure & PrimaryCode) == SQLITE_NOMEM;
+    switch (m_latestFailure & PrimaryCode) {
+    case SQLITE_OK:
+        return Failure::None;
+    case SQLITE_NOMEM:
+        return Failure::OutOfMemory;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return Failure::CannotOpen;
+    case SQLITE_NOTADB:
+        return Failure::NotADatabase;
+    case SQLITE_CORRUPT:
+        return Failure::Damaged;
+    default:
+        return Failure::Other;
+    }
 }
 
 bool Sqlite::check(int code)

@@ -46,6 +46,17 @@ public:
     /// Whether the latest step, bind or script that failed did so for want of memory.
     bool ranOutOfMemory() const;
 
+    /// What kind of failure the latest one was.
+    enum class Failure {
+        None,
+        OutOfMemory,
+        CannotOpen,   ///< the file is missing, or may not be read
+        NotADatabase, ///< its first bytes are those of no SQLite database
+        Damaged,      ///< a database cut short or overwritten in part
+        Other,
+    };
+    Failure latestFailure() const;
+
 private:
     friend class Statement;
 

@@ -5,6 +5,20 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+/// Its facets were there, and all left out for their size.
+QString tooSmallMessage(double extent)
+{
+    return QCoreApplication::translate(
+               "MeshCommand", "The mesh is too small to fit: it is %1 mm across, and no edge of a facet may be shorter "
+                              "than %2 mm.")
+        .arg(extent, 0, 'g', 3)
+        .arg(kr::PointTolerance);
+}
+
+} // namespace
+
 StlFile readStlForImport(const QString& path, const QString& withoutMesh)
 {
     StlFile file;
@@ -13,7 +27,7 @@ StlFile readStlForImport(const QString& path, const QString& withoutMesh)
     if (!read.ok)
         file.error = read.notBinary ? withoutMesh : QString::fromStdString(read.message);
     else if (file.faces.empty())
-        file.error = withoutMesh;
+        file.error = read.tinyFacets > 0 ? tooSmallMessage(read.extent) : withoutMesh;
     if (!file.error.isEmpty())
         file.faces = {};
     return file;

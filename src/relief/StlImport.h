@@ -24,7 +24,8 @@ struct StlFile {
     bool wasRead = false;
 };
 
-/// `withoutMesh` is the message for a file that is no binary STL file, or holds no facet.
+/// `withoutMesh` is the message for a file that is no binary STL file, or holds no facet. A mesh whose facets are all
+/// too small to keep is refused as too small to fit.
 StlFile readStlForImport(const QString& path, const QString& withoutMesh);
 
 /// Gives `shape` the mesh seen with `orientation` upwards as its source map. Otherwise the shape stays as it was, and

@@ -1,6 +1,7 @@
 #include "relief/StlReader.h"
 
 #include "foundation/Str.h"
+#include "geometry/Bounds.h"
 #include "geometry/ClipperPaths.h"
 #include "geometry/Trianglef.h"
 
@@ -76,6 +77,14 @@ std::optional<CFace> faceOf(const Record& record)
     return face;
 }
 
+/// A facet smaller than the points that the geometry kernel tells apart, yet not a point.
+bool isTiny(const Record& record)
+{
+    const Pointf a = pointAt(record, 1), b = pointAt(record, 2), c = pointAt(record, 3);
+    const double longest = std::max({a.Distance(b), b.Distance(c), c.Distance(a)});
+    return longest > 0.0 && longest < kr::PointTolerance;
+}
+
 } // namespace
 
 bool CFace::isUsable() const
@@ -106,6 +115,8 @@ StlReadResult readBinaryStl(const std::wstring& path, std::vector<CFace>& faces,
         return {"Not enough memory could be allocated."};
     }
 
+    StlReadResult read{.message = {}, .ok = true};
+    kr::Bounds box;
     Record record{};
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!readAll(file.get(), record))
@@ -115,9 +126,15 @@ StlReadResult readBinaryStl(const std::wstring& path, std::vector<CFace>& faces,
             return {damage};
         if (const std::optional<CFace> face = faceOf(record))
             faces.push_back(*face);
+        else if (isTiny(record))
+            ++read.tinyFacets;
+        for (std::size_t vertex = 1; vertex <= 3; ++vertex)
+            box.Include(pointAt(record, vertex));
     }
     // A count below the facets that the file holds would import a part of the mesh. Less than a facet is padding.
     if (readAll(file.get(), record))
         return {"The facet count does not match the length of the file."};
-    return {.message = {}, .ok = true};
+    if (box.IsValid())
+        read.extent = std::max({box.Size().x, box.Size().y, box.Size().z});
+    return read;
 }

@@ -24,6 +24,11 @@ struct StlReadResult {
     bool ok = false;
     /// The file is too short for a header, or has text where the facet count belongs.
     bool notBinary = false;
+    /// Facets left out because every edge is shorter than kr::PointTolerance. A mesh of nothing else is too small to
+    /// import.
+    std::uint32_t tinyFacets = 0;
+    /// The longest side of the box around every vertex read, in the file's units.
+    double extent = 0.0;
 };
 
 /// Fills `faces` with the usable facets, in file order. A file must hold fewer than `facetLimit`. When it breaks off,

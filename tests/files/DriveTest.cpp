@@ -103,6 +103,7 @@ TEST_CASE_FIXTURE(SavedDesign, "the driver imports a mesh onto a stock of its si
         {stlBytes(wedge(80, 30, 1e20f)), "a coordinate is out of range"},
         {stlBytes({}), "or the file is empty."},
         {stlBytes(wedge(0.01f, 0.01f, 0.01f)), "cannot be fitted to the stock"},
+        {stlBytes(wedge(5e-8f, 3e-8f, 1e-8f)), "too small to fit: it is 5e-08 mm across"},
     };
     for (const auto& [bytes, message] : refusals) {
         CAPTURE(message);

@@ -197,6 +197,38 @@ TEST_CASE_FIXTURE(SavedDesign, "a file that cannot be read leaves the open desig
     CHECK(doc.fileName() == path);
 }
 
+TEST_CASE_FIXTURE(SavedDesign, "a file that is no design to open says why, whether it is opened or inserted")
+{
+    const QByteArray whole = contentOf(path);
+    QByteArray badPageSize = whole;
+    badPageSize[16] = 3;
+    const QString otherProgram = folder.filePath("other.vld");
+    runSql(otherProgram, "CREATE TABLE drawings(name TEXT);");
+    const QString subfolder = folder.filePath("folder.vld");
+    REQUIRE(QDir().mkdir(subfolder));
+
+    const std::pair<QString, const char*> cases[] = {
+        {folder.filePath("missing.vld"), "File does not exist."},
+        {subfolder, "The file cannot be opened for reading."},
+        {makeFile(folder.filePath("empty.vld"), {}), "The file is empty."},
+        {makeFile(folder.filePath("cut.vld"), whole.left(5000)), "The file is damaged, or breaks off before its end."},
+        {makeFile(folder.filePath("header.vld"), whole.left(60)), "The file is damaged, or breaks off before its end."},
+        {makeFile(folder.filePath("page.vld"), badPageSize), "The file is damaged, or breaks off before its end."},
+        {makeFile(folder.filePath("text.vld"), "no drawing"), "The file is not a Velmora design."},
+        {otherProgram, "The file is not a Velmora design."},
+    };
+    for (const auto& [file, reason] : cases) {
+        CAPTURE(file);
+        for (const DocLoaders::LoadResult& result :
+             {DocLoaders::openFile(&doc, file), DocLoaders::importFile(&doc, file)}) {
+            CHECK_FALSE(result);
+            CHECK(result.warnings == QStringList(reason));
+        }
+    }
+    CHECK(doc.fileName() == path);
+    CHECK_FALSE(doc.canUndo());
+}
+
 TEST_CASE_FIXTURE(SavedDesign, "a partly damaged file opens with a warning that names what was skipped")
 {
     addToolpath<ContourToolpath>(doc)->setName("Outside");

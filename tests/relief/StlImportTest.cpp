@@ -1,3 +1,4 @@
+#include "relief/StlImport.h"
 #include "foundation/progress.h"
 #include "relief/StlGenerator.h"
 #include "support/model/Meshes.h"
@@ -83,6 +84,31 @@ TEST_CASE("the STL reader says why it refuses a file")
         CHECK(result.message == message);
         CHECK_FALSE(result.ok);
     }
+}
+
+TEST_CASE("a mesh whose facets are all too small to keep is refused as too small to fit, not as no mesh")
+{
+    const QTemporaryDir folder;
+    const auto import = [&](const Mesh& mesh) {
+        return readStlForImport(saved(folder.filePath("mesh.stl"), stlBytes(mesh)), "no mesh");
+    };
+    const Pointf o, x(5, 0, 0);
+    const Mesh flat{{o, x, {10, 0, 0}, {}}, {o, o, x, {}}};
+    const std::pair<Mesh, QString> refusals[] = {
+        {wedge(5e-8f, 3e-8f, 1e-8f), "The mesh is too small to fit: it is 5e-08 mm across, and no edge of a facet may "
+                                     "be shorter than 1e-05 mm."},
+        {wedge(1e-6f, 1e-6f, 1e-6f), "The mesh is too small to fit: it is 1e-06 mm across"},
+        {{}, "no mesh"},
+        {flat, "no mesh"},
+    };
+    for (const auto& [mesh, message] : refusals) {
+        const StlFile file = import(mesh);
+        INFO(file.error.toStdString());
+        CHECK(file.error.startsWith(message));
+        CHECK(file.wasRead);
+        CHECK(file.faces.empty());
+    }
+    CHECK(import(wedge(3e-5f, 2e-5f, 2e-5f)).faces.size() == 4);
 }
 
 TEST_CASE("a wedge matches its planes from all six sides")

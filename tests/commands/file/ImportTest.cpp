@@ -123,7 +123,7 @@ TEST_CASE("a file that cannot be imported gets a message and changes nothing")
         {broken("a.dxf"), "No geometry found in file."},
         {ui.file("absent.dxf"), "File does not exist."},
         {broken("a.svg"), "Could not import file: " + ui.file("a.svg")},
-        {broken("a.vld"), "Could not import file: " + ui.file("a.vld")},
+        {broken("a.vld"), "Could not import file: " + ui.file("a.vld") + "\n\nThe file is not a Velmora design."},
         {broken("a.svg.bak"), "Could not import file: " + ui.file("a.svg.bak")},
     };
     for (const auto& [path, message] : cases) {

@@ -290,3 +290,55 @@ TEST_CASE("Escape takes back a new or edited plane or cylinder and records nothi
         CHECK_FALSE(ui.doc().canUndo());
     }
 }
+
+TEST_CASE("a run that is taken back leaves the design as much in need of a save as it found it")
+{
+    const auto isModified = [](ModelWindow& ui) {
+        CHECK(ui.window().isWindowModified() == ui.doc().needsSave());
+        return ui.doc().needsSave();
+    };
+    for (const std::string button : {"planeButton", "cylinderButton"}) {
+        CAPTURE(button);
+        ModelWindow ui;
+        const QString command = QString::fromStdString(button);
+        ui.selectRectangle(70, 30, 80, 40);
+        ui.doc().markSaved();
+        ui.clickOn(command);
+        CHECK(isModified(ui));
+        ui.fill("baseHeight", "2");
+        ui.clickOn("Apply");
+        ui.press("Esc");
+        CHECK_FALSE(isModified(ui));
+
+        ui.clickOn(command);
+        ui.clickOn("Done");
+        ui.doc().markSaved();
+        ui.doubleClickRow(0);
+        ui.fill("baseHeight", "4");
+        ui.clickOn("Apply");
+        ui.find("name")->setFocus();
+        ui.press("Esc");
+        CHECK_FALSE(isModified(ui));
+
+        // A change made before the run, or beside it while the pane is open, still needs its save.
+        ui.doc().markNeedsSave();
+        ui.clickOn(command);
+        ui.press("Esc");
+        CHECK(isModified(ui));
+        ui.doc().markSaved();
+        ui.clickOn(command);
+        ui.doc().setRetract(7);
+        ui.press("Esc");
+        CHECK(isModified(ui));
+        CHECK(ui.relief().componentCount() == 1);
+    }
+
+    ModelWindow ui;
+    ui.selectRectangle(20, 20, 60, 40);
+    ui.doc().markSaved();
+    ui.run("ShapeSelected");
+    ui.clickOn("Apply");
+    ui.perform([&] { emit ui.window().endCommands(); });
+    CHECK(ui.relief().componentCount() == 0);
+    CHECK_FALSE(isModified(ui));
+}

@@ -16,6 +16,8 @@ TEST_CASE("a file that holds no whole mesh is refused with a message")
         {stlBytes(wedge(INFINITY, NAN, 1)), "Error in face data: a coordinate is not a number."},
         {stlBytes(wedge(3, 2, 1)).append(50, 0), "The facet count does not match the length of the file."},
         {stlBytes({{{0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {}}}), "The model covers no area when it is seen from this side."},
+        {stlBytes(wedge(5e-8f, 3e-8f, 1e-8f)),
+         "The mesh is too small to fit: it is 5e-08 mm across, and no edge of a facet may be shorter than 1e-05 mm."},
     };
     for (const auto& [bytes, message] : refusals) {
         ui.importStl(bytes);

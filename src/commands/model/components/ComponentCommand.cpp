@@ -25,6 +25,8 @@ bool haveSameValues(const art::Component& a, const art::Component& b)
 
 Result ComponentCommand::doRunCommand(VelmoraWindow* window, CADDoc* doc, const CadCommandContext& context)
 {
+    m_foundNeedingSave = doc->needsSave();
+    m_marksAtStart = doc->markCount();
     const Result start =
         context.parameters.isEmpty() ? createComponent(m_working) : findComponent(context.parameters.first());
     if (!start.isDone())
@@ -34,7 +36,7 @@ Result ComponentCommand::doRunCommand(VelmoraWindow* window, CADDoc* doc, const 
 
     if (!isEditing() && m_rules.listedAtOnce) {
         m_installed = m_working->clone();
-        doc->artDoc()->addComponent(m_installed, vlArtDoc::Rebuild::Later);
+        ownChange([&] { doc->artDoc()->addComponent(m_installed, vlArtDoc::Rebuild::Later); });
     }
     editInPane();
     window->setShowSimulation(false);
@@ -48,6 +50,7 @@ void ComponentCommand::afterRun()
     m_handPlacement.reset();
     m_applied = false;
     m_cancelled = false;
+    m_ownMarks = 0;
 }
 
 Result ComponentCommand::findComponent(const QString& reference)
@@ -114,8 +117,10 @@ void ComponentCommand::install()
     if (m_handPlacement)
         m_installed->applyTransform(*m_handPlacement);
     m_applied = true;
-    if (!doc()->artDoc()->replaceComponent(m_installed))
-        doc()->artDoc()->addComponent(m_installed, vlArtDoc::Rebuild::Now);
+    ownChange([this] {
+        if (!doc()->artDoc()->replaceComponent(m_installed))
+            doc()->artDoc()->addComponent(m_installed, vlArtDoc::Rebuild::Now);
+    });
 }
 
 void ComponentCommand::guarded(const std::function<void()>& work)
@@ -156,13 +161,27 @@ void ComponentCommand::record()
                     : alreadyAddedComponent(m_rules.steps.create, m_installed);
     if (!isWorthRecording()) {
         if (m_installed)
-            step->undo(doc());
+            ownChange([&] { step->undo(doc()); });
+        restoreSaveState();
         return;
     }
     doc()->pushUndo(step);
     // Listing a component leaves the composite stale, and toolpaths wait for as long as it is.
     if (!isEditing() && !m_applied)
         doc()->artDoc()->rebuildCompositeModel();
+}
+
+void ComponentCommand::ownChange(const std::function<void()>& change)
+{
+    const std::uint64_t before = doc()->markCount();
+    change();
+    m_ownMarks += doc()->markCount() - before;
+}
+
+void ComponentCommand::restoreSaveState()
+{
+    if (!m_foundNeedingSave && doc()->markCount() - m_marksAtStart == m_ownMarks)
+        doc()->markSaved();
 }
 
 QRectF selectionRectOr(const CADDoc* doc, const QRectF& fallback)

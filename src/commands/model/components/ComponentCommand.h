@@ -78,6 +78,11 @@ private:
     void findHandPlacement();
     bool isWorthRecording() const;
     void record();
+    /// Makes one of the run's own changes to the document, counting the marks that it leaves.
+    void ownChange(const std::function<void()>& change);
+    /// For a run that has been taken back: a document that needed no save when it began needs none again, unless
+    /// something else changed it meanwhile.
+    void restoreSaveState();
 
     const Rules m_rules;
     art::ComponentPtr m_working;
@@ -88,6 +93,9 @@ private:
     std::optional<mat3> m_handPlacement;
     bool m_applied = false;
     bool m_cancelled = false;
+    bool m_foundNeedingSave = false;
+    std::uint64_t m_marksAtStart = 0;
+    std::uint64_t m_ownMarks = 0;
 };
 
 /// The bounding rectangle of the selection, or `fallback` when nothing is selected.
