@@ -176,3 +176,28 @@ TEST_CASE("a tab beside a narrow notch stays, whichever wall of the notch a pass
         }
     }
 }
+
+TEST_CASE("a tab beside a gap too narrow for the cutter keeps only what the cutter would cut from its wall")
+{
+    // An island leaves a gap of 4 to the right wall, narrower than the cutter, so that the pass turns away from the
+    // wall 4.66 below the tab on it and comes no nearer to that tab than 5.54: farther than a tab reaches. A tab
+    // that ends short of the place where the cutter meets the wall raises nothing on the right; a wider one reaches
+    // past it, and stands there. The pass cannot reach into the top left corner either, but there it follows the
+    // corner's own walls, and the tab in it stays however narrow.
+    ToolpathInputs inputs = design({rectangle(0, 0, 40, 40), disc({30, 21}, 6)});
+    inputs.tabs = {{40, 20}, {0, 39.5}};
+    const auto partlyCutOnTheRight = [](const Point2d& place, double height) {
+        return place.x > 20.0 && height > -JobThickness + 0.01 && height < -0.01;
+    };
+    for (const double tabWidth : {4.0, 8.0, 12.0}) {
+        CAPTURE(tabWidth);
+        const Stock stock = machine("contour", with(tabbed, {{"ofset_dir", -1}, {"tab_width", tabWidth}}), inputs);
+        CHECK(stock.heightAt(1.5, 38.5) == Approx(TabTop));
+        if (tabWidth < 2.0 * 4.66) {
+            CHECK(stock.heightAt(38.5, 10) == -JobThickness);
+            CHECK(stock.areaWhere(partlyCutOnTheRight) == 0.0);
+        } else {
+            CHECK(stock.heightAt(39, 14.5) == Approx(TabTop));
+        }
+    }
+}

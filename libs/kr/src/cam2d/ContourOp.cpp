@@ -10,10 +10,12 @@
 #include "cam2d/ToolpathMoveWriter.h"
 #include "foundation/Str.h"
 #include "foundation/progress.h"
+#include "geometry/Segments.h"
 #include "machining/CTool.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -27,6 +29,8 @@ constexpr double TabReach = 1.1;
 constexpr double TabMark = 1000.0;
 /// The material of a tab is sampled by lines across the cut, this far apart along the path (mm).
 constexpr double TabSampleSpacing = 0.1;
+/// Where a path meets an outline is sampled this far apart along the path (mm).
+constexpr double WallSampleSpacing = 0.01;
 /// Places closer than this along a path (mm) count as one.
 constexpr double SameLength = 1e-8;
 constexpr double MarkedPathTolerance = 1e-8;
@@ -36,15 +40,87 @@ constexpr double RampShareOfFeedrate = 1.0 / 3.0;
 struct Passing {
     double fraction = 0.0;
     double distance = std::numeric_limits<double>::infinity();
+    Point2d place;
 };
 
 Passing passingOf(const CPolyline& path, const Point2d& tab)
 {
     Passing passing;
     Point nearest;
-    if (path.LengthXY() > 0.0)
+    if (path.LengthXY() > 0.0) {
         passing.fraction = path.Project(tab, nearest, passing.distance);
+        passing.place = nearest.XY();
+    }
     return passing;
+}
+
+double distanceTo(const CPolyline2d& outline, const Point2d& place)
+{
+    Point2d foot;
+    double distance = std::numeric_limits<double>::infinity();
+    if (outline.Size() < 2 || outline.Project(place, foot, distance) < 0.0)
+        return std::numeric_limits<double>::infinity();
+    return distance;
+}
+
+/// The outline nearest to `tab`: the one that the tab was placed on.
+const CPolyline2d* outlineOf(const Point2d& tab, std::initializer_list<const std::vector<CPolyline2d>*> outlineSets)
+{
+    const CPolyline2d* own = nullptr;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const std::vector<CPolyline2d>* outlines : outlineSets) {
+        for (const CPolyline2d& outline : *outlines) {
+            const double distance = distanceTo(outline, tab);
+            if (distance < nearest) {
+                nearest = distance;
+                own = &outline;
+            }
+        }
+    }
+    return own;
+}
+
+/// Whether the cutter at `place` runs beside `own` and beside no other outline: within `reach` of the one and
+/// farther from every other.
+bool followsOnly(const CPolyline2d& own, const Point2d& place, double reach,
+                 std::initializer_list<const std::vector<CPolyline2d>*> outlineSets)
+{
+    if (distanceTo(own, place) > reach)
+        return false;
+    for (const std::vector<CPolyline2d>* outlines : outlineSets) {
+        for (const CPolyline2d& outline : *outlines) {
+            if (&outline != &own && distanceTo(outline, place) <= reach)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a cutter that runs along `path`, `offset` from the outlines, meets `outline` within `halfWidth` of
+/// `tab`: where the foot of the path on the outline lies that near.
+bool meetsOutlineNear(const CPolyline& path, const CPolyline2d& outline, const Point2d& tab, double halfWidth,
+                      double offset, double tolerance)
+{
+    const double near = halfWidth + offset + 2.0 * tolerance;
+    const auto meets = [&](const Point2d& place) {
+        Point2d foot;
+        double distance = std::numeric_limits<double>::infinity();
+        return place.Distance(tab) <= near && outline.Project(place, foot, distance) >= 0.0 &&
+               distance <= offset + tolerance && foot.Distance(tab) <= halfWidth + tolerance;
+    };
+    for (int i = 1; i < path.Size(); ++i) {
+        const Point2d from = path[i - 1].XY();
+        const Point2d to = path[i].XY();
+        const double span = from.Distance(to);
+        if (span == 0.0 || PointSegmentDistance2d(from, to, tab) > near)
+            continue;
+        const int steps = static_cast<int>(std::ceil(span / WallSampleSpacing));
+        for (int k = 0; k <= steps; ++k) {
+            if (meets(from + (to - from) * (static_cast<double>(k) / steps)))
+                return true;
+        }
+    }
+    return false;
 }
 
 /// A place on a path, and the way that the path runs there.
@@ -300,9 +376,19 @@ void ContourOp::ApplyTabs()
         std::vector<Passing> passings;
         for (const CPolyline* path : allPaths)
             passings.push_back(passingOf(*path, tab));
-        // In an inside corner no path comes that near, but the nearest one would still cut the tab away.
-        const double nearest = std::ranges::min(passings, {}, &Passing::distance).distance;
-        const double reach = std::max(TabReach * CutterOffset(), std::min(nearest, raisedLength / 2.0));
+        // In an inside corner of the tab's outline no path comes that near, but the nearest one would still cut
+        // the tab away; so it does where it meets the tab's outline within the tab's width. Where another outline
+        // keeps the path away, as across a gap narrower than the cutter, and the cutter meets the tab's outline
+        // nowhere near it, the tab is out of reach.
+        const auto nearest = std::ranges::min_element(passings, {}, &Passing::distance);
+        double reach = TabReach * CutterOffset();
+        if (nearest->distance > reach && nearest->distance <= raisedLength / 2.0) {
+            const CPolyline2d* own = outlineOf(tab, {&closedContours, &openContours});
+            const CPolyline& nearestPath = *allPaths[nearest - passings.begin()];
+            if (own && (followsOnly(*own, nearest->place, reach, {&closedContours, &openContours}) ||
+                        meetsOutlineNear(nearestPath, *own, tab, tabWidth / 2.0, CutterOffset(), tolerance)))
+                reach = nearest->distance;
+        }
 
         std::vector<CPolyline2d> material;
         for (std::size_t i = 0; i < allPaths.size(); ++i) {
