@@ -1,5 +1,7 @@
 #include "files/VisibleSvg.h"
 
+#include "files/SvgTransform.h"
+
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -268,7 +270,7 @@ private:
         const QString offset =
             QString::fromLatin1("translate(" + number(lengthOf(use.attribute(u"x"), m_viewport.width())) + " " +
                                 number(lengthOf(use.attribute(u"y"), m_viewport.height())) + ")");
-        attributes.append({"transform", use.attribute(u"transform") + " " + offset});
+        attributes.append({"transform", readableTransform(use.attribute(u"transform")) + " " + offset});
         openTag("g", attributes, true);
         push(
             {.element = index, .placed = target, .hidden = hidden, .useDepth = parent.useDepth + 1, .closing = "</g>"});
@@ -356,9 +358,7 @@ private:
     bool m_refused = false;
 };
 
-} // namespace
-
-std::optional<QByteArray> visibleSvg(const QByteArray& text)
+std::optional<QByteArray> rewritten(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
     if (!nested && std::ranges::none_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); }))
@@ -367,4 +367,14 @@ std::optional<QByteArray> visibleSvg(const QByteArray& text)
     if (!drawing)
         return text;
     return Writer(*drawing).write();
+}
+
+} // namespace
+
+std::optional<QByteArray> visibleSvg(const QByteArray& text)
+{
+    std::optional<QByteArray> visible = rewritten(text);
+    if (visible)
+        *visible = withReadableTransforms(std::move(*visible));
+    return visible;
 }

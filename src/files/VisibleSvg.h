@@ -9,6 +9,7 @@
 
 /// `text` with every <use> replaced by a group that holds a copy of what it refers to, and without what a viewer
 /// never draws: shapes whose visibility is hidden, and the content of patterns, symbols, markers, clip paths and masks
-/// where it stands. Text that is no well-formed XML comes back as it is, for the parser to make of it what it can.
+/// where it stands, and with every transform one that the parser reads as a viewer does. Text that is no well-formed
+/// XML comes back as it is otherwise, for the parser to make of it what it can.
 /// Null when the uses would place more than a drawing can hold: a file whose uses multiply each other.
 std::optional<QByteArray> visibleSvg(const QByteArray& text);

@@ -150,6 +150,25 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
     }
 }
 
+TEST_CASE("a transform that cannot be read draws as in a viewer")
+{
+    const std::pair<const char*, QSizeF> cases[] = {
+        // A list that lacks its last bracket is read; one that cannot be read is no transform.
+        {"<rect width='10' height='10' transform='translate(20 30'/>", {30, 40}},
+        {"<defs><rect id='r' width='10' height='10'/></defs><use href='#r' x='20' transform='scale(2'/>", {60, 20}},
+        {"<rect width='20' height='20' transform='translate(20 30) scale(2) x'/>", {20, 20}},
+        {"<rect width='20' height='20' transform='rotate(45 10)'/>", {20, 20}},
+    };
+    for (const auto& [body, size] : cases) {
+        CAPTURE(std::string(body));
+        CADDoc doc;
+        REQUIRE(DocLoaders::insertSvgString(&doc, page(QString("<rect width='10' height='10'/>") + body)));
+        const QSizeF actual = doc.selectionBoundingRect().size();
+        CHECK(actual.width() == Approx(size.width()));
+        CHECK(actual.height() == Approx(size.height()));
+    }
+}
+
 TEST_CASE("a drawing made of uses imports as the same drawing written out by hand")
 {
     const QString used = page("<defs><path id='arrow' d='M0 0 L10 0 L10 5 Z'/></defs>"
