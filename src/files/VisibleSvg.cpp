@@ -235,14 +235,24 @@ private:
             place(index, parent, hidden);
         else if (element.name == u"svg")
             placeNested(index, parent, hidden);
+        else if (element.name == u"defs" && parent.inDefinitions)
+            // The parser's definitions end with the first closing tag, nested or not: what the inner ones hold
+            // belongs to the outer.
+            push({.element = index,
+                  .hidden = hidden,
+                  .useDepth = parent.useDepth,
+                  .inDefinitions = true,
+                  .closing = {}});
         else if (!NeverDrawn.contains(element.name) && element.name != u"use" &&
                  !(hidden && Shapes.contains(element.name))) {
-            openTag(element.name, element.attributes, parent.useDepth > 0);
+            // A link is a group to a viewer; the parser knows no links, and would drop their transform and style.
+            const QString name = element.name == u"a" ? QStringLiteral("g") : element.name;
+            openTag(name, element.attributes, parent.useDepth > 0);
             push({.element = index,
                   .hidden = hidden,
                   .useDepth = parent.useDepth,
                   .inDefinitions = parent.inDefinitions || element.name == u"defs",
-                  .closing = closingTag(element.name)});
+                  .closing = closingTag(name)});
         }
     }
 
@@ -358,10 +368,43 @@ private:
     bool m_refused = false;
 };
 
-std::optional<QByteArray> rewritten(const QByteArray& text)
+/// Whether a tag of the given name opens somewhere.
+bool opens(const QByteArray& text, QByteArrayView name)
+{
+    const QByteArray tag = '<' + name.toByteArray();
+    for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
+        const qsizetype next = at + tag.size();
+        if (next == text.size() || QByteArrayView(" \t\r\n>/").contains(text[next]))
+            return true;
+    }
+    return false;
+}
+
+/// Whether definitions open within definitions, roughly: more than the parser can follow.
+bool hasNestedDefinitions(const QByteArray& text)
+{
+    for (qsizetype open = text.indexOf("<defs"); open >= 0;) {
+        const qsizetype next = text.indexOf("<defs", open + 1);
+        const qsizetype close = text.indexOf("</defs", open);
+        if (next < 0)
+            return false;
+        if (close < 0 || next < close)
+            return true;
+        open = next;
+    }
+    return false;
+}
+
+bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
-    if (!nested && std::ranges::none_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); }))
+    return nested || opens(text, "a") || hasNestedDefinitions(text) ||
+           std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); });
+}
+
+std::optional<QByteArray> rewritten(const QByteArray& text)
+{
+    if (!needsRewriting(text))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)

@@ -150,9 +150,17 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
     }
 }
 
-TEST_CASE("a transform that cannot be read draws as in a viewer")
+TEST_CASE("links, nested definitions and unreadable transforms draw as in a viewer")
 {
     const std::pair<const char*, QSizeF> cases[] = {
+        // A link places and styles what it holds as a group does.
+        {"<a transform='translate(50 50)'><rect width='10' height='10'/></a>", {60, 60}},
+        {"<a style='display:none'><rect width='90' height='90'/></a>", {10, 10}},
+        // Definitions within definitions are definitions still.
+        {"<defs><defs></defs><rect width='90' height='90'/></defs>", {10, 10}},
+        {"<defs><defs><rect id='r' width='20' height='20'/></defs><rect width='90' height='90'/></defs>"
+         "<use href='#r'/>",
+         {20, 20}},
         // A list that lacks its last bracket is read; one that cannot be read is no transform.
         {"<rect width='10' height='10' transform='translate(20 30'/>", {30, 40}},
         {"<defs><rect id='r' width='10' height='10'/></defs><use href='#r' x='20' transform='scale(2'/>", {60, 20}},
