@@ -1,5 +1,6 @@
 #include "files/VisibleSvg.h"
 
+#include "files/SvgStyleSheet.h"
 #include "files/SvgTransform.h"
 
 #include <QHash>
@@ -26,6 +27,8 @@ constexpr qsizetype MaxPlacedBytes = qsizetype{64} << 20;
 
 /// The words that show that a drawing needs rewriting. Most need none, and reach the parser as they came.
 const QStringList Triggers = {"<use", "visibility", "<pattern", "<symbol", "<marker", "<clipPath", "<mask"};
+/// The style sheet properties that decide what is drawn.
+const QStringList SheetProperties = {"display", "visibility"};
 /// Their content is drawn only where something refers to it.
 const QSet<QString> NeverDrawn = {"pattern", "symbol", "marker", "clipPath", "mask"};
 const QSet<QString> Shapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
@@ -49,15 +52,39 @@ struct Element {
     }
 
     /// From the style attribute when it names the property, for it wins over the attribute of the same name.
-    QString property(QStringView key) const
+    QString property(QStringView key) const { return styleDeclaration(key).value_or(attribute(key)); }
+
+    /// The last declaration of `key` in the style attribute.
+    std::optional<QString> styleDeclaration(QStringView key) const
     {
-        QString value = attribute(key);
+        std::optional<QString> value;
         for (const QString& declaration : attribute(u"style").split(';')) {
             const qsizetype colon = declaration.indexOf(':');
             if (colon > 0 && QStringView(declaration).first(colon).trimmed() == key)
                 value = declaration.mid(colon + 1).trimmed();
         }
         return value;
+    }
+
+    /// Sets `key` in the style attribute, in place of every other setting of it, so that the parser and the
+    /// rewriting read the same.
+    void overrideProperty(const QString& key, const QString& value)
+    {
+        QStringList declarations;
+        for (const QString& declaration : attribute(u"style").split(';')) {
+            const qsizetype colon = declaration.indexOf(':');
+            const bool setsKey = colon > 0 && QStringView(declaration).first(colon).trimmed() == key;
+            if (!setsKey && !declaration.trimmed().isEmpty())
+                declarations.append(declaration);
+        }
+        declarations.append(key + ':' + value);
+        attributes.removeIf([&](const auto& each) { return each.first == key; });
+        // In its place, for the parser lets whichever comes later of a style and an attribute win.
+        const auto style = std::ranges::find(attributes, QStringView(u"style"), &std::pair<QString, QString>::first);
+        if (style == attributes.end())
+            attributes.append({"style", declarations.join(';')});
+        else
+            style->second = declarations.join(';');
     }
 };
 
@@ -68,6 +95,33 @@ struct Drawing {
     QHash<QString, int> byId;
 };
 
+/// Gives each element the display and visibility that the style sheets give it, where they win over its own.
+/// As in any viewer, a rule wins over the attribute of the same name, and over the style attribute only when it is
+/// important and the style attribute's declaration is not.
+void applyStyleSheet(Drawing& drawing, const SvgStyleSheet& sheet)
+{
+    static const QRegularExpression important("!\\s*important$", QRegularExpression::CaseInsensitiveOption);
+    for (Element& element : drawing.elements) {
+        for (const QString& property : SheetProperties) {
+            const std::optional<SvgStyleSheet::Declaration> rule =
+                sheet.find(property, element.name, element.attribute(u"id"), element.attribute(u"class"));
+            if (!rule)
+                continue;
+            const std::optional<QString> own = element.styleDeclaration(property);
+            if (own && (!rule->important || important.match(*own).hasMatch()))
+                continue;
+            element.overrideProperty(property, rule->value);
+        }
+    }
+}
+
+/// Style elements of another language than CSS are no style sheet.
+bool isStyleSheet(const Element& element)
+{
+    const QString type = element.attribute(u"type").trimmed();
+    return element.name == u"style" && (type.isEmpty() || type.compare(u"text/css", Qt::CaseInsensitive) == 0);
+}
+
 std::optional<Drawing> treeOf(const QByteArray& text)
 {
     // Decoded already: an encoding that the declaration names does not apply any more.
@@ -75,6 +129,7 @@ std::optional<Drawing> treeOf(const QByteArray& text)
     // Names stay as they are written, for the parser compares them so.
     reader.setNamespaceProcessing(false);
     Drawing drawing;
+    SvgStyleSheet sheet;
     std::vector<int> open;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -91,10 +146,15 @@ std::optional<Drawing> treeOf(const QByteArray& text)
             open.push_back(index);
         } else if (token == QXmlStreamReader::EndElement) {
             open.pop_back();
+        } else if (token == QXmlStreamReader::Characters && !open.empty() &&
+                   isStyleSheet(drawing.elements[open.back()])) {
+            sheet.add(reader.text());
         }
     }
     if (reader.hasError() || drawing.elements.empty())
         return std::nullopt;
+    if (!sheet.isEmpty())
+        applyStyleSheet(drawing, sheet);
     return drawing;
 }
 
@@ -398,7 +458,9 @@ bool hasNestedDefinitions(const QByteArray& text)
 bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
-    return nested || opens(text, "a") || hasNestedDefinitions(text) ||
+    // Visibility is a trigger of its own.
+    const bool sheet = text.contains("<style") && text.contains("display");
+    return nested || sheet || opens(text, "a") || hasNestedDefinitions(text) ||
            std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); });
 }
 

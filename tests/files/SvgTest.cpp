@@ -150,12 +150,31 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
     }
 }
 
-TEST_CASE("links, nested definitions and unreadable transforms draw as in a viewer")
+TEST_CASE("links, style sheets, nested definitions and unreadable transforms draw as in a viewer")
 {
     const std::pair<const char*, QSizeF> cases[] = {
         // A link places and styles what it holds as a group does.
         {"<a transform='translate(50 50)'><rect width='10' height='10'/></a>", {60, 60}},
         {"<a style='display:none'><rect width='90' height='90'/></a>", {10, 10}},
+        // Display and visibility from the style sheet, by class, id and element name.
+        {"<style>.h{display:none}</style><rect class='x h' width='90' height='90'/>", {10, 10}},
+        {"<style><![CDATA[#big { visibility : hidden }]]></style><rect id='big' width='90' height='90'/>", {10, 10}},
+        {"<style>circle, .other{display:none}</style><circle r='90'/>", {10, 10}},
+        {"<style>.h{visibility:hidden}</style><g class='h'><rect width='90' height='90'/>"
+         "<rect style='visibility:visible' width='20' height='5'/></g>",
+         {20, 10}},
+        // The style attribute wins over a rule unless the rule is important; a rule wins over the attribute.
+        {"<style>.h{display:none}</style><rect class='h' style='display:inline' width='90' height='90'/>", {90, 90}},
+        {"<style>.h{display:none !important}</style><rect class='h' style='display:inline' width='90' height='90'/>",
+         {10, 10}},
+        {"<style>.s{display:inline}</style><rect class='s' display='none' width='90' height='90'/>", {90, 90}},
+        // An id before a class, a later rule before an earlier one.
+        {"<style>#a{display:inline} .h{display:none}</style><rect id='a' class='h' width='90' height='90'/>", {90, 90}},
+        {"<style>.h{display:none} .k{display:inline}</style><rect class='h k' width='90' height='90'/>", {90, 90}},
+        // No more of CSS than that.
+        {"<style>g rect, rect.h, rect:hover{display:none} /* rect{display:none} */ @media print{rect{display:none}}"
+         "</style><g><rect class='h' width='90' height='90'/></g>",
+         {90, 90}},
         // Definitions within definitions are definitions still.
         {"<defs><defs></defs><rect width='90' height='90'/></defs>", {10, 10}},
         {"<defs><defs><rect id='r' width='20' height='20'/></defs><rect width='90' height='90'/></defs>"
