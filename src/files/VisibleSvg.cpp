@@ -31,6 +31,10 @@ const QStringList Triggers = {"<use", "visibility", "<pattern", "<symbol", "<mar
 const QStringList SheetProperties = {"display", "visibility"};
 /// Their content is drawn only where something refers to it.
 const QSet<QString> NeverDrawn = {"pattern", "symbol", "marker", "clipPath", "mask"};
+/// Within definitions the parser skips every opening tag, yet still acts on the closing tags of these: a group's drops
+/// the transform and style of the group around the definitions, and a definition's ends all definitions. There they
+/// stand for their content alone.
+const QSet<QString> Containers = {"defs", "g", "a", "svg"};
 const QSet<QString> Shapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 /// What a use says of its own placement, rather than of the style of what it places.
 const QSet<QString> UsePlacement = {"id", "x", "y", "width", "height", "href", "xlink:href", "transform"};
@@ -291,18 +295,16 @@ private:
         const bool hidden = isHidden(element, parent.hidden);
         if (parent.placed >= 0 && (element.name == u"symbol" || element.name == u"svg"))
             placeViewport(index, parent, hidden);
-        else if (element.name == u"use" && !parent.inDefinitions)
-            place(index, parent, hidden);
-        else if (element.name == u"svg")
-            placeNested(index, parent, hidden);
-        else if (element.name == u"defs" && parent.inDefinitions)
-            // The parser's definitions end with the first closing tag, nested or not: what the inner ones hold
-            // belongs to the outer.
+        else if (parent.inDefinitions && Containers.contains(element.name))
             push({.element = index,
                   .hidden = hidden,
                   .useDepth = parent.useDepth,
                   .inDefinitions = true,
                   .closing = {}});
+        else if (element.name == u"use" && !parent.inDefinitions)
+            place(index, parent, hidden);
+        else if (element.name == u"svg")
+            placeNested(index, parent, hidden);
         else if (!NeverDrawn.contains(element.name) && element.name != u"use" &&
                  !(hidden && Shapes.contains(element.name))) {
             // A link is a group to a viewer; the parser knows no links, and would drop their transform and style.
@@ -428,8 +430,8 @@ private:
     bool m_refused = false;
 };
 
-/// Whether a tag of the given name opens somewhere.
-bool opens(const QByteArray& text, QByteArrayView name)
+/// Whether a tag of the given name opens somewhere in `text`.
+bool opens(QByteArrayView text, QByteArrayView name)
 {
     const QByteArray tag = '<' + name.toByteArray();
     for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
@@ -440,17 +442,17 @@ bool opens(const QByteArray& text, QByteArrayView name)
     return false;
 }
 
-/// Whether definitions open within definitions, roughly: more than the parser can follow.
-bool hasNestedDefinitions(const QByteArray& text)
+/// Whether definitions hold groups or definitions of their own, roughly: more than the parser can follow.
+bool hasContainersInDefinitions(const QByteArray& text)
 {
-    for (qsizetype open = text.indexOf("<defs"); open >= 0;) {
-        const qsizetype next = text.indexOf("<defs", open + 1);
+    constexpr QByteArrayView opening("<defs");
+    for (qsizetype open = text.indexOf(opening); open >= 0;) {
         const qsizetype close = text.indexOf("</defs", open);
-        if (next < 0)
-            return false;
-        if (close < 0 || next < close)
+        const qsizetype end = close < 0 ? text.size() : close;
+        const QByteArrayView inside = QByteArrayView(text).sliced(open + opening.size(), end - open - opening.size());
+        if (opens(inside, "defs") || opens(inside, "g"))
             return true;
-        open = next;
+        open = close < 0 ? -1 : text.indexOf(opening, close);
     }
     return false;
 }
@@ -460,7 +462,7 @@ bool needsRewriting(const QByteArray& text)
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
     // Visibility is a trigger of its own.
     const bool sheet = text.contains("<style") && text.contains("display");
-    return nested || sheet || opens(text, "a") || hasNestedDefinitions(text) ||
+    return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) ||
            std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); });
 }
 

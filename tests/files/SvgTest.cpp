@@ -156,7 +156,10 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
         {"<style>.h{visibility:hidden}</style><g class='h'><rect width='90' height='90'/>"
          "<rect style='visibility:visible' width='20' height='5'/></g>",
          {20, 10}},
-        // Definitions within definitions are definitions still.
+        // Definitions within definitions are definitions still, and groups in them leave the group around whole.
+        {"<g transform='translate(50 50)'><defs><g id='g'></g><a><svg></svg></a></defs><rect width='10' "
+         "height='10'/></g>",
+         {60, 60}},
         {"<defs><defs></defs><rect width='90' height='90'/></defs>", {10, 10}},
         {"<defs><defs><rect id='r' width='20' height='20'/></defs><rect width='90' height='90'/></defs>"
          "<use href='#r'/>",
