@@ -1,5 +1,8 @@
 #include "files/VisibleSvg.h"
 
+#include "files/SvgStyleSheet.h"
+#include "files/SvgTransform.h"
+
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -24,8 +27,14 @@ constexpr qsizetype MaxPlacedBytes = qsizetype{64} << 20;
 
 /// The words that show that a drawing needs rewriting. Most need none, and reach the parser as they came.
 const QStringList Triggers = {"<use", "visibility", "<pattern", "<symbol", "<marker", "<clipPath", "<mask"};
+/// The style sheet properties that decide what is drawn.
+const QStringList SheetProperties = {"display", "visibility"};
 /// Their content is drawn only where something refers to it.
 const QSet<QString> NeverDrawn = {"pattern", "symbol", "marker", "clipPath", "mask"};
+/// Within definitions the parser skips every opening tag, yet still acts on the closing tags of these: a group's drops
+/// the transform and style of the group around the definitions, and a definition's ends all definitions. There they
+/// stand for their content alone.
+const QSet<QString> Containers = {"defs", "g", "a", "svg"};
 const QSet<QString> Shapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 /// What a use says of its own placement, rather than of the style of what it places.
 const QSet<QString> UsePlacement = {"id", "x", "y", "width", "height", "href", "xlink:href", "transform"};
@@ -47,15 +56,39 @@ struct Element {
     }
 
     /// From the style attribute when it names the property, for it wins over the attribute of the same name.
-    QString property(QStringView key) const
+    QString property(QStringView key) const { return styleDeclaration(key).value_or(attribute(key)); }
+
+    /// The last declaration of `key` in the style attribute.
+    std::optional<QString> styleDeclaration(QStringView key) const
     {
-        QString value = attribute(key);
+        std::optional<QString> value;
         for (const QString& declaration : attribute(u"style").split(';')) {
             const qsizetype colon = declaration.indexOf(':');
             if (colon > 0 && QStringView(declaration).first(colon).trimmed() == key)
                 value = declaration.mid(colon + 1).trimmed();
         }
         return value;
+    }
+
+    /// Sets `key` in the style attribute, in place of every other setting of it, so that the parser and the
+    /// rewriting read the same.
+    void overrideProperty(const QString& key, const QString& value)
+    {
+        QStringList declarations;
+        for (const QString& declaration : attribute(u"style").split(';')) {
+            const qsizetype colon = declaration.indexOf(':');
+            const bool setsKey = colon > 0 && QStringView(declaration).first(colon).trimmed() == key;
+            if (!setsKey && !declaration.trimmed().isEmpty())
+                declarations.append(declaration);
+        }
+        declarations.append(key + ':' + value);
+        attributes.removeIf([&](const auto& each) { return each.first == key; });
+        // In its place, for the parser lets whichever comes later of a style and an attribute win.
+        const auto style = std::ranges::find(attributes, QStringView(u"style"), &std::pair<QString, QString>::first);
+        if (style == attributes.end())
+            attributes.append({"style", declarations.join(';')});
+        else
+            style->second = declarations.join(';');
     }
 };
 
@@ -66,6 +99,33 @@ struct Drawing {
     QHash<QString, int> byId;
 };
 
+/// Gives each element the display and visibility that the style sheets give it, where they win over its own.
+/// As in any viewer, a rule wins over the attribute of the same name, and over the style attribute only when it is
+/// important and the style attribute's declaration is not.
+void applyStyleSheet(Drawing& drawing, const SvgStyleSheet& sheet)
+{
+    static const QRegularExpression important("!\\s*important$", QRegularExpression::CaseInsensitiveOption);
+    for (Element& element : drawing.elements) {
+        for (const QString& property : SheetProperties) {
+            const std::optional<SvgStyleSheet::Declaration> rule =
+                sheet.find(property, element.name, element.attribute(u"id"), element.attribute(u"class"));
+            if (!rule)
+                continue;
+            const std::optional<QString> own = element.styleDeclaration(property);
+            if (own && (!rule->important || important.match(*own).hasMatch()))
+                continue;
+            element.overrideProperty(property, rule->value);
+        }
+    }
+}
+
+/// Style elements of another language than CSS are no style sheet.
+bool isStyleSheet(const Element& element)
+{
+    const QString type = element.attribute(u"type").trimmed();
+    return element.name == u"style" && (type.isEmpty() || type.compare(u"text/css", Qt::CaseInsensitive) == 0);
+}
+
 std::optional<Drawing> treeOf(const QByteArray& text)
 {
     // Decoded already: an encoding that the declaration names does not apply any more.
@@ -73,6 +133,7 @@ std::optional<Drawing> treeOf(const QByteArray& text)
     // Names stay as they are written, for the parser compares them so.
     reader.setNamespaceProcessing(false);
     Drawing drawing;
+    SvgStyleSheet sheet;
     std::vector<int> open;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -89,10 +150,15 @@ std::optional<Drawing> treeOf(const QByteArray& text)
             open.push_back(index);
         } else if (token == QXmlStreamReader::EndElement) {
             open.pop_back();
+        } else if (token == QXmlStreamReader::Characters && !open.empty() &&
+                   isStyleSheet(drawing.elements[open.back()])) {
+            sheet.add(reader.text());
         }
     }
     if (reader.hasError() || drawing.elements.empty())
         return std::nullopt;
+    if (!sheet.isEmpty())
+        applyStyleSheet(drawing, sheet);
     return drawing;
 }
 
@@ -229,18 +295,26 @@ private:
         const bool hidden = isHidden(element, parent.hidden);
         if (parent.placed >= 0 && (element.name == u"symbol" || element.name == u"svg"))
             placeViewport(index, parent, hidden);
+        else if (parent.inDefinitions && Containers.contains(element.name))
+            push({.element = index,
+                  .hidden = hidden,
+                  .useDepth = parent.useDepth,
+                  .inDefinitions = true,
+                  .closing = {}});
         else if (element.name == u"use" && !parent.inDefinitions)
             place(index, parent, hidden);
         else if (element.name == u"svg")
             placeNested(index, parent, hidden);
         else if (!NeverDrawn.contains(element.name) && element.name != u"use" &&
                  !(hidden && Shapes.contains(element.name))) {
-            openTag(element.name, element.attributes, parent.useDepth > 0);
+            // A link is a group to a viewer; the parser knows no links, and would drop their transform and style.
+            const QString name = element.name == u"a" ? QStringLiteral("g") : element.name;
+            openTag(name, element.attributes, parent.useDepth > 0);
             push({.element = index,
                   .hidden = hidden,
                   .useDepth = parent.useDepth,
                   .inDefinitions = parent.inDefinitions || element.name == u"defs",
-                  .closing = closingTag(element.name)});
+                  .closing = closingTag(name)});
         }
     }
 
@@ -268,7 +342,7 @@ private:
         const QString offset =
             QString::fromLatin1("translate(" + number(lengthOf(use.attribute(u"x"), m_viewport.width())) + " " +
                                 number(lengthOf(use.attribute(u"y"), m_viewport.height())) + ")");
-        attributes.append({"transform", use.attribute(u"transform") + " " + offset});
+        attributes.append({"transform", readableTransform(use.attribute(u"transform")) + " " + offset});
         openTag("g", attributes, true);
         push(
             {.element = index, .placed = target, .hidden = hidden, .useDepth = parent.useDepth + 1, .closing = "</g>"});
@@ -356,15 +430,58 @@ private:
     bool m_refused = false;
 };
 
-} // namespace
+/// Whether a tag of the given name opens somewhere in `text`.
+bool opens(QByteArrayView text, QByteArrayView name)
+{
+    const QByteArray tag = '<' + name.toByteArray();
+    for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
+        const qsizetype next = at + tag.size();
+        if (next == text.size() || QByteArrayView(" \t\r\n>/").contains(text[next]))
+            return true;
+    }
+    return false;
+}
 
-std::optional<QByteArray> visibleSvg(const QByteArray& text)
+/// Whether definitions hold groups or definitions of their own, roughly: more than the parser can follow.
+bool hasContainersInDefinitions(const QByteArray& text)
+{
+    constexpr QByteArrayView opening("<defs");
+    for (qsizetype open = text.indexOf(opening); open >= 0;) {
+        const qsizetype close = text.indexOf("</defs", open);
+        const qsizetype end = close < 0 ? text.size() : close;
+        const QByteArrayView inside = QByteArrayView(text).sliced(open + opening.size(), end - open - opening.size());
+        if (opens(inside, "defs") || opens(inside, "g"))
+            return true;
+        open = close < 0 ? -1 : text.indexOf(opening, close);
+    }
+    return false;
+}
+
+bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
-    if (!nested && std::ranges::none_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); }))
+    // Visibility is a trigger of its own.
+    const bool sheet = text.contains("<style") && text.contains("display");
+    return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) ||
+           std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); });
+}
+
+std::optional<QByteArray> rewritten(const QByteArray& text)
+{
+    if (!needsRewriting(text))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)
         return text;
     return Writer(*drawing).write();
+}
+
+} // namespace
+
+std::optional<QByteArray> visibleSvg(const QByteArray& text)
+{
+    std::optional<QByteArray> visible = rewritten(text);
+    if (visible)
+        *visible = withReadableTransforms(std::move(*visible));
+    return visible;
 }

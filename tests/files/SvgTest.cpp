@@ -24,6 +24,14 @@ QString page(const QString& body)
     return "<svg width='100mm' height='100mm' viewBox='0 0 100 100'>" + body + "</svg>";
 }
 
+/// The size of what a page holding a 10 mm square and `body` imports as.
+QSizeF importedSize(const QString& body)
+{
+    CADDoc doc;
+    REQUIRE(DocLoaders::insertSvgString(&doc, page("<rect width='10' height='10'/>" + body)));
+    return doc.selectionBoundingRect().size();
+}
+
 } // namespace
 
 TEST_CASE_FIXTURE(SavedDesign, "an exported design opens with the same shapes and sizes")
@@ -141,12 +149,56 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
         {"<svg x='50' width='20' height='20' viewBox='0 0 10 10'><rect width='10' height='10'/></svg>", {70, 20}},
         {"<svg display='none' width='90' height='90'><rect width='90' height='90'/></svg><rect width='5' height='40'/>",
          {10, 40}},
+        // A link places and styles what it holds as a group does.
+        {"<a transform='translate(50 50)'><rect width='10' height='10'/></a>", {60, 60}},
+        {"<a style='display:none'><rect width='90' height='90'/></a>", {10, 10}},
+        // Visibility from the style sheet is inherited as when it is written on the element.
+        {"<style>.h{visibility:hidden}</style><g class='h'><rect width='90' height='90'/>"
+         "<rect style='visibility:visible' width='20' height='5'/></g>",
+         {20, 10}},
+        // Definitions within definitions are definitions still, and groups in them leave the group around whole.
+        {"<g transform='translate(50 50)'><defs><g id='g'></g><a><svg></svg></a></defs><rect width='10' "
+         "height='10'/></g>",
+         {60, 60}},
+        {"<defs><defs></defs><rect width='90' height='90'/></defs>", {10, 10}},
+        {"<defs><defs><rect id='r' width='20' height='20'/></defs><rect width='90' height='90'/></defs>"
+         "<use href='#r'/>",
+         {20, 20}},
+        // A list that lacks its last bracket is read; one that cannot be read is no transform.
+        {"<rect width='10' height='10' transform='translate(20 30'/>", {30, 40}},
+        {"<defs><rect id='r' width='10' height='10'/></defs><use href='#r' x='20' transform='scale(2'/>", {60, 20}},
+        {"<rect width='20' height='20' transform='translate(20 30) scale(2) x'/>", {20, 20}},
+        {"<rect width='20' height='20' transform='rotate(45 10)'/>", {20, 20}},
     };
     for (const auto& [body, size] : cases) {
         CAPTURE(std::string(body));
-        CADDoc doc;
-        REQUIRE(DocLoaders::insertSvgString(&doc, page(QString("<rect width='10' height='10'/>") + body)));
-        CHECK(doc.selectionBoundingRect().size() == size);
+        const QSizeF actual = importedSize(body);
+        CHECK(actual.width() == Approx(size.width()));
+        CHECK(actual.height() == Approx(size.height()));
+    }
+}
+
+TEST_CASE("a style sheet's simple rules hide and show shapes, below the style attribute and above the others")
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {".h{display:none}", "class='x h'", false},
+        {"<![CDATA[#big { visibility : hidden }]]>", "id='big'", false},
+        {"circle, g{display:none}", "", false},
+        {".h{display:none}", "class='h' style='display:inline'", true},
+        {".h{display:none !important}", "class='h' style='display:inline'", false},
+        {".s{display:inline}", "class='s' display='none'", true},
+        {"#a{display:inline} .h{display:none}", "id='a' class='h'", true},
+        {".h{display:none} .k{display:inline}", "class='h k'", true},
+        // No more of CSS than that.
+        {"g rect, rect.h, rect:hover{display:none} /* rect{display:none} */ @media print{rect{display:none}}",
+         "class='h'", true},
+    };
+    for (const auto& [sheet, attributes, shown] : cases) {
+        CAPTURE(std::string(sheet));
+        CAPTURE(std::string(attributes));
+        const QString body =
+            QString("<style>%1</style><g><rect %2 width='90' height='90'/></g>").arg(sheet, attributes);
+        CHECK(importedSize(body) == (shown ? QSizeF(90, 90) : QSizeF(10, 10)));
     }
 }
 
