@@ -25,10 +25,18 @@ cam::ParallelRough3D roughing(const shapes::Outlines& boundaries, double top)
     return engine;
 }
 
-Stock machine(const cam::ParallelRough3D& engine, double side)
+Cutter cutterOf(const CTool& tool)
 {
-    const auto cutter = engine.tool->IsBallNose() ? Cutter::ball : Cutter::flat;
-    Stock stock({0, 0}, {side, side}, cutter(engine.tool->GetDiameter()), 0.2, engine.topZ);
+    if (tool.IsBallNose())
+        return Cutter::ball(tool.GetDiameter());
+    if (tool.IsFlat())
+        return Cutter::flat(tool.GetDiameter());
+    return Cutter::bull(tool.GetDiameter(), tool.GetCornerRadius());
+}
+
+Stock machine(const cam::ParallelRough3D& engine, double side, double cell = 0.2)
+{
+    Stock stock({0, 0}, {side, side}, cutterOf(*engine.tool), cell, engine.topZ);
     const double clearance = engine.topZ + 5.0;
     for (std::size_t i = 0; i < engine.paths.size(); ++i) {
         const Point2d start = engine.paths[i].First().XY();
@@ -120,6 +128,35 @@ TEST_CASE("no rapid of a roughing runs into the ridges that the level before lef
             REQUIRE(engine.Calculate(bowl));
             CHECK(machine(engine, 40.0).cutByRapids() == 0.0);
         }
+    }
+}
+
+TEST_CASE("no rapid of a roughing runs into what the levels before left beside a wall")
+{
+    // Blocks with vertical walls, turned against the grid, that the boundary's edges cross: beside a wall and at an
+    // edge a level can reach a little farther than those above it did.
+    const auto blocks = [](double x, double y) {
+        const auto block = [&](const Point2d& centre, const Point2d& size, double angle, double height) {
+            const Point2d along = Point2d(x, y) - centre;
+            const double u = along.x * std::cos(angle) + along.y * std::sin(angle);
+            const double v = along.y * std::cos(angle) - along.x * std::sin(angle);
+            return std::abs(u) <= size.x / 2.0 && std::abs(v) <= size.y / 2.0 ? height : 0.0;
+        };
+        return 2.0 + std::max({block({12, 14}, {10, 7}, 0.6, 6.3), block({28, 26}, {9, 12}, -0.2, 5.1),
+                               block({30, 10}, {6, 6}, 1.2, 4.7)});
+    };
+    const auto target = relief(blocks, 40.0, 0.1);
+    auto bullNose = CTool::CreateFlat(1, 10.0, 25.0, 10.0, 60.0, 2);
+    bullNose->SetCornerRadius(0.75);
+    for (const auto& tool : {CTool::CreateFlat(1, 6.0, 25.0, 6.0, 60.0, 2), bullNose}) {
+        CAPTURE(tool->GetDiameter());
+        cam::ParallelRough3D engine = roughing({shapes::square({20, 20}, 33)}, 9.0);
+        engine.tool = tool;
+        engine.stepover = 2.658;
+        engine.stepdown = 0.554;
+        engine.stockToLeave = 0.5;
+        REQUIRE(engine.Calculate(target));
+        CHECK(machine(engine, 40.0, 0.1).cutByRapids() == 0.0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "cam2d/OrderPaths.h"
 #include "cam2d/PassCount.h"
 #include "cam2d/Stepover.h"
+#include "cam3d/MaterialLeft.h"
 #include "cam3d/ParallelRough3DLayer.h"
 #include "cam3d/cl_net.h"
 #include "foundation/Dimension.h"
@@ -126,13 +127,29 @@ void logTimings(const Layers& layers, double wallSeconds)
                             sum.finishing));
 }
 
+/// A rapid comes down over the start of a path of `layer` no lower than just above the level before, and stops a gap
+/// above all that the levels before can have left under the cutter: beside a wall, a level may reach a little farther
+/// than those above it did.
+void placeApproaches(ParallelRough3DLayer& layer, std::size_t levelsBefore, const MaterialLeft& left)
+{
+    layer.safeHeights.assign(layer.paths.size(), ParallelRough3D::NoSafeHeight);
+    if (layer.safeHeightOffset <= 0.0)
+        return;
+    const double aboveLevelBefore = layer.height + layer.safeHeightOffset;
+    for (std::size_t i = 0; i < layer.paths.size(); ++i) {
+        const CPolyline& path = layer.paths[i];
+        layer.safeHeights[i] =
+            path.IsEmpty() ? aboveLevelBefore
+                           : std::max(aboveLevelBefore, left.LowestClearHeight(path.First().XY(), levelsBefore) +
+                                                            MarginTolerances * layer.tolerance);
+    }
+}
+
 void appendLayer(ParallelRough3DLayer& layer, ParallelRough3D& engine)
 {
-    const double safeHeight =
-        layer.safeHeightOffset > 0.0 ? layer.height + layer.safeHeightOffset : ParallelRough3D::NoSafeHeight;
-    for (CPolyline& path : layer.paths) {
-        engine.paths.push_back(std::move(path));
-        engine.safeHeights.push_back(safeHeight);
+    for (std::size_t i = 0; i < layer.paths.size(); ++i) {
+        engine.paths.push_back(std::move(layer.paths[i]));
+        engine.safeHeights.push_back(layer.safeHeights[i]);
     }
 }
 
@@ -204,6 +221,15 @@ bool ParallelRough3D::CalculateRegion(const std::shared_ptr<DropCutterTarget>& t
 
     const kr::Stopwatch merging;
     forEachLayer([](ParallelRough3DLayer& layer) { OrderPaths(layer.paths); });
+    MaterialLeft left(tool->GetDropCutter(kr::Dimension::Millimetres, 0.0), top, tolerance, layers.size());
+    kr::parallel_for(pool, static_cast<int>(layers.size()), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            left.SetLevel(i, layers[i].paths);
+    });
+    kr::parallel_for(pool, static_cast<int>(layers.size()), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            placeApproaches(layers[i], i, left);
+    });
     for (ParallelRough3DLayer& layer : layers)
         appendLayer(layer, *this);
     kr::LogInfo(

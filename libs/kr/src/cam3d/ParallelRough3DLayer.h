@@ -27,6 +27,7 @@ struct ParallelRough3DLayer : RoughingSettings {
     std::shared_ptr<kr::progress> progress;
 
     std::vector<CPolyline> paths;
+    std::vector<double> safeHeights; ///< for each path, how far down a rapid may go above its start
     Timings timings;
 };
 
