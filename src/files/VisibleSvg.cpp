@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -70,6 +71,25 @@ struct Element {
         return value;
     }
 
+    /// Every declaration of `key` in the style attribute, in order, which it leaves without them.
+    QStringList takeStyleDeclarations(QStringView key)
+    {
+        const auto style = std::ranges::find(attributes, QStringView(u"style"), &std::pair<QString, QString>::first);
+        if (style == attributes.end())
+            return {};
+        QStringList taken;
+        QStringList kept;
+        for (const QString& declaration : style->second.split(';')) {
+            const qsizetype colon = declaration.indexOf(':');
+            if (colon > 0 && QStringView(declaration).first(colon).trimmed() == key)
+                taken.append(declaration.mid(colon + 1));
+            else
+                kept.append(declaration);
+        }
+        style->second = kept.join(';');
+        return taken;
+    }
+
     /// Sets `key` in the style attribute, in place of every other setting of it, so that the parser and the
     /// rewriting read the same.
     void overrideProperty(const QString& key, const QString& value)
@@ -119,6 +139,25 @@ void applyStyleSheet(Drawing& drawing, const SvgStyleSheet& sheet)
     }
 }
 
+/// Gives each element the transform that a transform declaration in its style gives it, as an attribute that the
+/// parser reads as it should. As the viewer draws it, the transform attribute wins over the style, and of several
+/// declarations the last that can be read.
+void applyStyleTransforms(Drawing& drawing)
+{
+    for (Element& element : drawing.elements) {
+        const QStringList declarations = element.takeStyleDeclarations(u"transform");
+        if (declarations.isEmpty() ||
+            std::ranges::any_of(element.attributes, [](const auto& each) { return each.first == u"transform"; }))
+            continue;
+        for (const QString& declaration : declarations | std::views::reverse) {
+            if (const std::optional<QString> transform = transformFromStyle(declaration)) {
+                element.attributes.append({"transform", *transform});
+                break;
+            }
+        }
+    }
+}
+
 /// Style elements of another language than CSS are no style sheet.
 bool isStyleSheet(const Element& element)
 {
@@ -159,6 +198,7 @@ std::optional<Drawing> treeOf(const QByteArray& text)
         return std::nullopt;
     if (!sheet.isEmpty())
         applyStyleSheet(drawing, sheet);
+    applyStyleTransforms(drawing);
     return drawing;
 }
 
@@ -378,10 +418,13 @@ private:
         const Element& viewport = m_drawing.elements[index];
         Attributes attributes;
         for (const auto& attribute : viewport.attributes) {
-            if (!ViewportPlacement.contains(attribute.first))
+            if (!ViewportPlacement.contains(attribute.first) && attribute.first != u"transform")
                 attributes.append(attribute);
         }
-        QByteArray transform = "translate(" + number(lengthOf(viewport.attribute(u"x"), m_viewport.width())) + " " +
+        // Its own transform places it, view box and all, in one attribute: the parser would read a second one too,
+        // but no reader of XML could.
+        QByteArray transform = readableTransform(viewport.attribute(u"transform")).toUtf8() + " translate(" +
+                               number(lengthOf(viewport.attribute(u"x"), m_viewport.width())) + " " +
                                number(lengthOf(viewport.attribute(u"y"), m_viewport.height())) + ")";
         if (const std::optional<QRectF> box = viewBoxOf(viewport)) {
             const QSizeF size(lengthOf(viewport.attribute(u"width"), m_viewport.width(), m_viewport.width()),
@@ -462,7 +505,7 @@ bool needsRewriting(const QByteArray& text)
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
     // Visibility is a trigger of its own.
     const bool sheet = text.contains("<style") && text.contains("display");
-    return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) ||
+    return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) || declaresStyleTransform(text) ||
            std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); });
 }
 
