@@ -36,6 +36,10 @@ const QSet<QString> NeverDrawn = {"pattern", "symbol", "marker", "clipPath", "ma
 /// the transform and style of the group around the definitions, and a definition's ends all definitions. There they
 /// stand for their content alone.
 const QSet<QString> Containers = {"defs", "g", "a", "svg"};
+/// The parser reads the attributes of these into the state of the group around them, where a transform would move,
+/// and a display hide, all that follows; to a viewer they place and hide nothing.
+const QSet<QString> PaintServers = {"linearGradient", "radialGradient", "stop"};
+const QStringList PaintServerLeaks = {"transform", "display"};
 const QSet<QString> Shapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 /// What a use says of its own placement, rather than of the style of what it places.
 const QSet<QString> UsePlacement = {"id", "x", "y", "width", "height", "href", "xlink:href", "transform"};
@@ -349,7 +353,8 @@ private:
                  !(hidden && Shapes.contains(element.name))) {
             // A link is a group to a viewer; the parser knows no links, and would drop their transform and style.
             const QString name = element.name == u"a" ? QStringLiteral("g") : element.name;
-            openTag(name, element.attributes, parent.useDepth > 0);
+            openTag(name, PaintServers.contains(name) ? paintServerAttributes(element) : element.attributes,
+                    parent.useDepth > 0);
             push({.element = index,
                   .hidden = hidden,
                   .useDepth = parent.useDepth,
@@ -395,9 +400,11 @@ private:
         const Element& viewport = m_drawing.elements[index];
         Attributes attributes;
         for (const auto& attribute : viewport.attributes) {
-            if (!ViewportPlacement.contains(attribute.first))
+            if (!ViewportPlacement.contains(attribute.first) && attribute.first != u"transform")
                 attributes.append(attribute);
         }
+        // A drawing's own transform places it, view box and all; a viewer gives a symbol none.
+        QString transform = viewport.name == u"svg" ? readableTransform(viewport.attribute(u"transform")) : QString();
         if (const std::optional<QRectF> box = viewBoxOf(viewport)) {
             const auto side = [&](QStringView name, double whole) {
                 const QString own = use.attribute(name);
@@ -405,8 +412,10 @@ private:
             };
             const QSizeF size(side(u"width", m_viewport.width()), side(u"height", m_viewport.height()));
             if (size.width() > 0.0 && size.height() > 0.0)
-                attributes.append({"transform", fitTransform(*box, size, viewport.attribute(u"preserveAspectRatio"))});
+                transform += ' ' + fitTransform(*box, size, viewport.attribute(u"preserveAspectRatio"));
         }
+        if (!transform.trimmed().isEmpty())
+            attributes.append({"transform", transform});
         openTag("g", attributes, true);
         push({.element = index, .hidden = hidden, .useDepth = parent.useDepth, .closing = "</g>"});
     }
@@ -439,6 +448,15 @@ private:
               .useDepth = parent.useDepth,
               .inDefinitions = parent.inDefinitions,
               .closing = "</g>"});
+    }
+
+    static Attributes paintServerAttributes(Element element)
+    {
+        for (const QString& key : PaintServerLeaks) {
+            element.takeStyleDeclarations(key);
+            element.attributes.removeIf([&](const auto& each) { return each.first == key; });
+        }
+        return element.attributes;
     }
 
     void push(Frame frame)
@@ -500,12 +518,29 @@ bool hasContainersInDefinitions(const QByteArray& text)
     return false;
 }
 
+/// Whether a gradient or a stop carries what the parser would apply to the shapes around it.
+bool hasPaintServerLeaks(const QByteArray& text)
+{
+    for (const QString& server : PaintServers) {
+        const QByteArray tag = '<' + server.toUtf8();
+        for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
+            const qsizetype end = text.indexOf('>', at);
+            const QByteArrayView inside = QByteArrayView(text).sliced(at, (end < 0 ? text.size() : end) - at);
+            if (std::ranges::any_of(PaintServerLeaks,
+                                    [&](const QString& key) { return inside.contains(key.toUtf8()); }))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
     // Visibility is a trigger of its own.
     const bool sheet = text.contains("<style") && text.contains("display");
     return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) || declaresStyleTransform(text) ||
+           hasPaintServerLeaks(text) ||
            std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); });
 }
 

@@ -178,6 +178,13 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
         {"<rect width='10' height='10' transform='translate(50 50)' style='transform:scale(3)'/>", {60, 60}},
         {"<rect width='10' height='10' style='transform:translate(50px,50px);transform:scale(2)'/>", {20, 20}},
         {"<g><rect width='20' height='20' style='fill:red; transform : scale(2'/>", {40, 40}},
+        // Nothing that a gradient or a symbol says places or hides what follows it.
+        {"<defs><linearGradient id='a' transform='translate(50 50)'><stop style='transform:scale(2'/>"
+         "</linearGradient></defs><rect width='20' height='20'/>",
+         {20, 20}},
+        {"<g><radialGradient id='b' style='display:none'/><rect width='20' height='20'/></g>", {20, 20}},
+        {"<symbol id='s' transform='translate(50 50)'><rect width='20' height='20'/></symbol><use href='#s'/>",
+         {20, 20}},
         {"<svg x='20' width='20' height='20' viewBox='0 0 10 10' style='transform:scale(2)'><rect width='10' "
          "height='10'/></svg>",
          {80, 40}},
