@@ -14,10 +14,29 @@ namespace {
 
 enum class Reading { Whole, Unclosed, Unreadable };
 
+/// A place in a text that readers move from front to back.
+class Cursor {
+protected:
+    explicit Cursor(QStringView text) : m_text(text) {}
+
+    bool atEnd() const { return m_at >= m_text.size(); }
+
+    qsizetype skipDigits()
+    {
+        const qsizetype start = m_at;
+        while (!atEnd() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9')
+            ++m_at;
+        return m_at - start;
+    }
+
+    QStringView m_text;
+    qsizetype m_at = 0;
+};
+
 /// Reads a transform list from front to back, as the SVG grammar has it.
-class TransformReader {
+class TransformReader : Cursor {
 public:
-    explicit TransformReader(QStringView text) : m_text(text) {}
+    explicit TransformReader(QStringView text) : Cursor(text) {}
 
     Reading read()
     {
@@ -103,14 +122,6 @@ private:
         return true;
     }
 
-    qsizetype skipDigits()
-    {
-        const qsizetype start = m_at;
-        while (!atEnd() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9')
-            ++m_at;
-        return m_at - start;
-    }
-
     /// Space, or at most one comma with space around it, between two numbers or two operations. A comma before a
     /// bracket leaves a number missing.
     void skipSeparator()
@@ -128,18 +139,13 @@ private:
                (m_text[m_at] == u' ' || m_text[m_at] == u'\t' || m_text[m_at] == u'\n' || m_text[m_at] == u'\r'))
             ++m_at;
     }
-
-    bool atEnd() const { return m_at >= m_text.size(); }
-
-    QStringView m_text;
-    qsizetype m_at = 0;
 };
 
 /// Reads the value of a transform declaration as a viewer reads CSS: each function's name runs into its bracket,
 /// commas part its numbers, and nothing but space parts two functions. A bracket that the text ends before closes.
-class StyleTransformReader {
+class StyleTransformReader : Cursor {
 public:
-    explicit StyleTransformReader(QStringView text) : m_text(text.trimmed()) {}
+    explicit StyleTransformReader(QStringView text) : Cursor(text.trimmed()) {}
 
     std::optional<QTransform> read()
     {
@@ -265,24 +271,11 @@ private:
         return value;
     }
 
-    qsizetype skipDigits()
-    {
-        const qsizetype start = m_at;
-        while (!atEnd() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9')
-            ++m_at;
-        return m_at - start;
-    }
-
     void skipSpace()
     {
         while (!atEnd() && m_text[m_at].isSpace())
             ++m_at;
     }
-
-    bool atEnd() const { return m_at >= m_text.size(); }
-
-    QStringView m_text;
-    qsizetype m_at = 0;
 };
 
 bool isSpace(char c)
