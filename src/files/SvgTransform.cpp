@@ -1,19 +1,42 @@
 #include "files/SvgTransform.h"
 
 #include <QStringView>
+#include <QTransform>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 enum class Reading { Whole, Unclosed, Unreadable };
 
+/// A place in a text that readers move from front to back.
+class Cursor {
+protected:
+    explicit Cursor(QStringView text) : m_text(text) {}
+
+    bool atEnd() const { return m_at >= m_text.size(); }
+
+    qsizetype skipDigits()
+    {
+        const qsizetype start = m_at;
+        while (!atEnd() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9')
+            ++m_at;
+        return m_at - start;
+    }
+
+    QStringView m_text;
+    qsizetype m_at = 0;
+};
+
 /// Reads a transform list from front to back, as the SVG grammar has it.
-class TransformReader {
+class TransformReader : Cursor {
 public:
-    explicit TransformReader(QStringView text) : m_text(text) {}
+    explicit TransformReader(QStringView text) : Cursor(text) {}
 
     Reading read()
     {
@@ -99,14 +122,6 @@ private:
         return true;
     }
 
-    qsizetype skipDigits()
-    {
-        const qsizetype start = m_at;
-        while (!atEnd() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9')
-            ++m_at;
-        return m_at - start;
-    }
-
     /// Space, or at most one comma with space around it, between two numbers or two operations. A comma before a
     /// bracket leaves a number missing.
     void skipSeparator()
@@ -124,16 +139,181 @@ private:
                (m_text[m_at] == u' ' || m_text[m_at] == u'\t' || m_text[m_at] == u'\n' || m_text[m_at] == u'\r'))
             ++m_at;
     }
+};
 
-    bool atEnd() const { return m_at >= m_text.size(); }
+/// Reads the value of a transform declaration as a viewer reads CSS: each function's name runs into its bracket,
+/// commas part its numbers, and nothing but space parts two functions. A bracket that the text ends before closes.
+class StyleTransformReader : Cursor {
+public:
+    explicit StyleTransformReader(QStringView text) : Cursor(text.trimmed()) {}
 
-    QStringView m_text;
-    qsizetype m_at = 0;
+    std::optional<QTransform> read()
+    {
+        if (m_text == u"none")
+            return QTransform();
+        if (m_text.isEmpty())
+            return std::nullopt;
+        QTransform whole;
+        while (!atEnd()) {
+            const std::optional<QTransform> step = readFunction();
+            if (!step)
+                return std::nullopt;
+            // The later function acts first, as in an SVG list.
+            whole = *step * whole;
+            skipSpace();
+        }
+        return whole;
+    }
+
+private:
+    enum class Kind { Number, Length, Angle };
+
+    std::optional<QTransform> readFunction()
+    {
+        const qsizetype start = m_at;
+        while (!atEnd() && m_text[m_at].isLetter())
+            ++m_at;
+        const QStringView name = m_text.sliced(start, m_at - start);
+        if (atEnd() || m_text[m_at] != u'(')
+            return std::nullopt;
+        ++m_at;
+        const Kind kind = name.startsWith(u"translate")                            ? Kind::Length
+                          : name.startsWith(u"rotate") || name.startsWith(u"skew") ? Kind::Angle
+                                                                                   : Kind::Number;
+        std::vector<double> values;
+        skipSpace();
+        while (!atEnd() && m_text[m_at] != u')') {
+            if (!values.empty()) {
+                if (m_text[m_at] != u',')
+                    return std::nullopt;
+                ++m_at;
+                skipSpace();
+            }
+            const std::optional<double> value = readValue(kind);
+            if (!value)
+                return std::nullopt;
+            values.push_back(*value);
+            skipSpace();
+        }
+        if (!atEnd())
+            ++m_at;
+        return transformOf(name, values);
+    }
+
+    static std::optional<QTransform> transformOf(QStringView name, const std::vector<double>& v)
+    {
+        const auto count = v.size();
+        const auto tangent = [](double degrees) { return std::tan(degrees * std::numbers::pi / 180.0); };
+        std::optional<QTransform> result;
+        if (name == u"matrix" && count == 6)
+            result = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+        else if (name == u"translate" && (count == 1 || count == 2))
+            result = QTransform::fromTranslate(v[0], count == 2 ? v[1] : 0.0);
+        else if (name == u"translateX" && count == 1)
+            result = QTransform::fromTranslate(v[0], 0.0);
+        else if (name == u"translateY" && count == 1)
+            result = QTransform::fromTranslate(0.0, v[0]);
+        else if (name == u"scale" && (count == 1 || count == 2))
+            result = QTransform::fromScale(v[0], count == 2 ? v[1] : v[0]);
+        else if (name == u"scaleX" && count == 1)
+            result = QTransform::fromScale(v[0], 1.0);
+        else if (name == u"scaleY" && count == 1)
+            result = QTransform::fromScale(1.0, v[0]);
+        else if (name == u"rotate" && count == 1)
+            result = QTransform().rotate(v[0]);
+        else if (name == u"skew" && (count == 1 || count == 2))
+            result = QTransform(1.0, count == 2 ? tangent(v[1]) : 0.0, tangent(v[0]), 1.0, 0.0, 0.0);
+        else if (name == u"skewX" && count == 1)
+            result = QTransform(1.0, 0.0, tangent(v[0]), 1.0, 0.0, 0.0);
+        else if (name == u"skewY" && count == 1)
+            result = QTransform(1.0, tangent(v[0]), 0.0, 1.0, 0.0, 0.0);
+        return result;
+    }
+
+    /// A number and the unit that its kind allows: lengths in pixels, angles in degrees, radians or grads, and
+    /// each without one.
+    std::optional<double> readValue(Kind kind)
+    {
+        const qsizetype start = m_at;
+        if (!atEnd() && (m_text[m_at] == u'+' || m_text[m_at] == u'-'))
+            ++m_at;
+        const qsizetype integral = skipDigits();
+        if (!atEnd() && m_text[m_at] == u'.') {
+            ++m_at;
+            if (skipDigits() == 0)
+                return std::nullopt;
+        } else if (integral == 0) {
+            return std::nullopt;
+        }
+        if (m_at + 1 < m_text.size() && (m_text[m_at] == u'e' || m_text[m_at] == u'E')) {
+            const qsizetype mark = m_at++;
+            if (m_text[m_at] == u'+' || m_text[m_at] == u'-')
+                ++m_at;
+            if (skipDigits() == 0)
+                m_at = mark;
+        }
+        bool isNumber = false;
+        double value = m_text.sliced(start, m_at - start).toDouble(&isNumber);
+        const qsizetype unitStart = m_at;
+        while (!atEnd() && m_text[m_at].isLetter())
+            ++m_at;
+        const QStringView unit = m_text.sliced(unitStart, m_at - unitStart);
+        const bool asRead = unit.isEmpty() || (kind == Kind::Length && unit.compare(u"px", Qt::CaseInsensitive) == 0) ||
+                            (kind == Kind::Angle && unit == u"deg");
+        if (kind == Kind::Angle && unit == u"rad")
+            value *= 180.0 / std::numbers::pi;
+        else if (kind == Kind::Angle && unit == u"grad")
+            value *= 0.9;
+        else if (!asRead)
+            return std::nullopt;
+        if (!isNumber || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+
+    void skipSpace()
+    {
+        while (!atEnd() && m_text[m_at].isSpace())
+            ++m_at;
+    }
 };
 
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+/// Whether the text at `at` names a transform declaration in a style: after the start of the attribute's value, a
+/// semicolon or space, and before a colon.
+qsizetype styleTransformValueAt(const QByteArray& text, qsizetype at)
+{
+    constexpr QByteArrayView name("transform");
+    if (at == 0 || (!QByteArrayView("\"';").contains(text[at - 1]) && !isSpace(text[at - 1])))
+        return -1;
+    qsizetype next = at + name.size();
+    while (next < text.size() && isSpace(text[next]))
+        ++next;
+    return next < text.size() && text[next] == ':' ? next + 1 : -1;
+}
+
+/// The parser reads a transform declaration in a style as it reads the attribute, in SVG's syntax rather than in
+/// the CSS one that a viewer reads there, and from memory it never set where the list is cut short. Each becomes
+/// the list that a viewer reads, or none.
+QByteArray withReadableStyleTransforms(QByteArray text)
+{
+    constexpr QByteArrayView name("transform");
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const qsizetype start = styleTransformValueAt(text, at);
+        if (start < 0)
+            continue;
+        qsizetype end = start;
+        while (end < text.size() && !QByteArrayView(";\"'<>").contains(text[end]))
+            ++end;
+        const QByteArray readable =
+            transformFromStyle(QString::fromUtf8(text.sliced(start, end - start))).value_or(QString()).toUtf8();
+        text.replace(start, end - start, readable);
+    }
+    return text;
 }
 
 } // namespace
@@ -151,8 +331,33 @@ QString readableTransform(const QString& list)
     return {};
 }
 
+bool declaresStyleTransform(const QByteArray& text)
+{
+    for (qsizetype at = text.indexOf("transform"); at >= 0; at = text.indexOf("transform", at + 1)) {
+        if (styleTransformValueAt(text, at) >= 0)
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> transformFromStyle(QStringView value)
+{
+    const std::optional<QTransform> matrix = StyleTransformReader(value).read();
+    if (!matrix)
+        return std::nullopt;
+    const double numbers[] = {matrix->m11(), matrix->m12(), matrix->m21(), matrix->m22(), matrix->dx(), matrix->dy()};
+    QStringList written;
+    for (const double number : numbers) {
+        if (!std::isfinite(number))
+            return std::nullopt;
+        written.append(QString::number(number, 'g', 17));
+    }
+    return "matrix(" + written.join(' ') + ')';
+}
+
 QByteArray withReadableTransforms(QByteArray text)
 {
+    text = withReadableStyleTransforms(std::move(text));
     static constexpr std::array<QByteArrayView, 2> names = {"transform", "gradientTransform"};
     for (const QByteArrayView name : names) {
         for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {

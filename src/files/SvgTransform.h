@@ -6,10 +6,22 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 /// `list` as a viewer reads it: unchanged when it is well formed, closed when it lacks only its last bracket, and
 /// empty (no transform) when it cannot be read.
 QString readableTransform(const QString& list);
 
-/// `text` with the value of every transform and gradientTransform attribute made readable.
+/// The transform list of a `transform` declaration in a style, in the CSS syntax a viewer reads there (functions
+/// with commas between their numbers, lengths in pixels, angles in degrees, radians or grads), written as an SVG list
+/// that the parser reads. Null when a viewer ignores the declaration.
+std::optional<QString> transformFromStyle(QStringView value);
+
+/// Whether a style in `text` seems to declare a transform.
+bool declaresStyleTransform(const QByteArray& text);
+
+/// `text` with the value of every transform and gradientTransform attribute made readable, and the value of every
+/// transform declaration in a style written as the parser reads it, or empty where a viewer ignores it.
 QByteArray withReadableTransforms(QByteArray text);

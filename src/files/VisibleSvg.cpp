@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -35,6 +36,10 @@ const QSet<QString> NeverDrawn = {"pattern", "symbol", "marker", "clipPath", "ma
 /// the transform and style of the group around the definitions, and a definition's ends all definitions. There they
 /// stand for their content alone.
 const QSet<QString> Containers = {"defs", "g", "a", "svg"};
+/// The parser reads the attributes of these into the state of the group around them, where a transform would move,
+/// and a display hide, all that follows; to a viewer they place and hide nothing.
+const QSet<QString> PaintServers = {"linearGradient", "radialGradient", "stop"};
+const QStringList PaintServerLeaks = {"transform", "display"};
 const QSet<QString> Shapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 /// What a use says of its own placement, rather than of the style of what it places.
 const QSet<QString> UsePlacement = {"id", "x", "y", "width", "height", "href", "xlink:href", "transform"};
@@ -68,6 +73,25 @@ struct Element {
                 value = declaration.mid(colon + 1).trimmed();
         }
         return value;
+    }
+
+    /// Every declaration of `key` in the style attribute, in order, which it leaves without them.
+    QStringList takeStyleDeclarations(QStringView key)
+    {
+        const auto style = std::ranges::find(attributes, QStringView(u"style"), &std::pair<QString, QString>::first);
+        if (style == attributes.end())
+            return {};
+        QStringList taken;
+        QStringList kept;
+        for (const QString& declaration : style->second.split(';')) {
+            const qsizetype colon = declaration.indexOf(':');
+            if (colon > 0 && QStringView(declaration).first(colon).trimmed() == key)
+                taken.append(declaration.mid(colon + 1));
+            else
+                kept.append(declaration);
+        }
+        style->second = kept.join(';');
+        return taken;
     }
 
     /// Sets `key` in the style attribute, in place of every other setting of it, so that the parser and the
@@ -119,6 +143,25 @@ void applyStyleSheet(Drawing& drawing, const SvgStyleSheet& sheet)
     }
 }
 
+/// Gives each element the transform that a transform declaration in its style gives it, as an attribute that the
+/// parser reads as it should. As the viewer draws it, the transform attribute wins over the style, and of several
+/// declarations the last that can be read.
+void applyStyleTransforms(Drawing& drawing)
+{
+    for (Element& element : drawing.elements) {
+        const QStringList declarations = element.takeStyleDeclarations(u"transform");
+        if (declarations.isEmpty() ||
+            std::ranges::any_of(element.attributes, [](const auto& each) { return each.first == u"transform"; }))
+            continue;
+        for (const QString& declaration : declarations | std::views::reverse) {
+            if (const std::optional<QString> transform = transformFromStyle(declaration)) {
+                element.attributes.append({"transform", *transform});
+                break;
+            }
+        }
+    }
+}
+
 /// Style elements of another language than CSS are no style sheet.
 bool isStyleSheet(const Element& element)
 {
@@ -159,6 +202,7 @@ std::optional<Drawing> treeOf(const QByteArray& text)
         return std::nullopt;
     if (!sheet.isEmpty())
         applyStyleSheet(drawing, sheet);
+    applyStyleTransforms(drawing);
     return drawing;
 }
 
@@ -309,7 +353,8 @@ private:
                  !(hidden && Shapes.contains(element.name))) {
             // A link is a group to a viewer; the parser knows no links, and would drop their transform and style.
             const QString name = element.name == u"a" ? QStringLiteral("g") : element.name;
-            openTag(name, element.attributes, parent.useDepth > 0);
+            openTag(name, PaintServers.contains(name) ? paintServerAttributes(element) : element.attributes,
+                    parent.useDepth > 0);
             push({.element = index,
                   .hidden = hidden,
                   .useDepth = parent.useDepth,
@@ -355,9 +400,11 @@ private:
         const Element& viewport = m_drawing.elements[index];
         Attributes attributes;
         for (const auto& attribute : viewport.attributes) {
-            if (!ViewportPlacement.contains(attribute.first))
+            if (!ViewportPlacement.contains(attribute.first) && attribute.first != u"transform")
                 attributes.append(attribute);
         }
+        // A drawing's own transform places it, view box and all; a viewer gives a symbol none.
+        QString transform = viewport.name == u"svg" ? readableTransform(viewport.attribute(u"transform")) : QString();
         if (const std::optional<QRectF> box = viewBoxOf(viewport)) {
             const auto side = [&](QStringView name, double whole) {
                 const QString own = use.attribute(name);
@@ -365,8 +412,10 @@ private:
             };
             const QSizeF size(side(u"width", m_viewport.width()), side(u"height", m_viewport.height()));
             if (size.width() > 0.0 && size.height() > 0.0)
-                attributes.append({"transform", fitTransform(*box, size, viewport.attribute(u"preserveAspectRatio"))});
+                transform += ' ' + fitTransform(*box, size, viewport.attribute(u"preserveAspectRatio"));
         }
+        if (!transform.trimmed().isEmpty())
+            attributes.append({"transform", transform});
         openTag("g", attributes, true);
         push({.element = index, .hidden = hidden, .useDepth = parent.useDepth, .closing = "</g>"});
     }
@@ -378,10 +427,13 @@ private:
         const Element& viewport = m_drawing.elements[index];
         Attributes attributes;
         for (const auto& attribute : viewport.attributes) {
-            if (!ViewportPlacement.contains(attribute.first))
+            if (!ViewportPlacement.contains(attribute.first) && attribute.first != u"transform")
                 attributes.append(attribute);
         }
-        QByteArray transform = "translate(" + number(lengthOf(viewport.attribute(u"x"), m_viewport.width())) + " " +
+        // Its own transform places it, view box and all, in one attribute: the parser would read a second one too,
+        // but no reader of XML could.
+        QByteArray transform = readableTransform(viewport.attribute(u"transform")).toUtf8() + " translate(" +
+                               number(lengthOf(viewport.attribute(u"x"), m_viewport.width())) + " " +
                                number(lengthOf(viewport.attribute(u"y"), m_viewport.height())) + ")";
         if (const std::optional<QRectF> box = viewBoxOf(viewport)) {
             const QSizeF size(lengthOf(viewport.attribute(u"width"), m_viewport.width(), m_viewport.width()),
@@ -396,6 +448,15 @@ private:
               .useDepth = parent.useDepth,
               .inDefinitions = parent.inDefinitions,
               .closing = "</g>"});
+    }
+
+    static Attributes paintServerAttributes(Element element)
+    {
+        for (const QString& key : PaintServerLeaks) {
+            element.takeStyleDeclarations(key);
+            element.attributes.removeIf([&](const auto& each) { return each.first == key; });
+        }
+        return element.attributes;
     }
 
     void push(Frame frame)
@@ -457,12 +518,29 @@ bool hasContainersInDefinitions(const QByteArray& text)
     return false;
 }
 
+/// Whether a gradient or a stop carries what the parser would apply to the shapes around it.
+bool hasPaintServerLeaks(const QByteArray& text)
+{
+    for (const QString& server : PaintServers) {
+        const QByteArray tag = '<' + server.toUtf8();
+        for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
+            const qsizetype end = text.indexOf('>', at);
+            const QByteArrayView inside = QByteArrayView(text).sliced(at, (end < 0 ? text.size() : end) - at);
+            if (std::ranges::any_of(PaintServerLeaks,
+                                    [&](const QString& key) { return inside.contains(key.toUtf8()); }))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
     // Visibility is a trigger of its own.
     const bool sheet = text.contains("<style") && text.contains("display");
-    return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) ||
+    return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) || declaresStyleTransform(text) ||
+           hasPaintServerLeaks(text) ||
            std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); });
 }
 

@@ -10,7 +10,8 @@
 /// `text` with every <use> replaced by a group that holds a copy of what it refers to, every link by a group, the
 /// display and visibility that the style sheets set written on the elements, and without what a viewer never draws:
 /// shapes whose visibility is hidden and the content of patterns, symbols, markers, clip paths and masks where it
-/// stands. Definitions within definitions join the outer ones, and every transform is one that the parser reads as a
-/// viewer does. Text that is no well-formed XML comes back as it is otherwise, for the parser to make of it what it
-/// can. Null when the uses would place more than a drawing can hold: a file whose uses multiply each other.
+/// stands. Definitions within definitions join the outer ones, every transform is one that the parser reads as a
+/// viewer does, a transform in a style among them, and gradients place and hide nothing around them. Text that is no
+/// well-formed XML comes back as it is otherwise, for the parser to make of it what it can. Null when the uses would
+/// place more than a drawing can hold: a file whose uses multiply each other.
 std::optional<QByteArray> visibleSvg(const QByteArray& text);

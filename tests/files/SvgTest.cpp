@@ -169,6 +169,25 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
         {"<defs><rect id='r' width='10' height='10'/></defs><use href='#r' x='20' transform='scale(2'/>", {60, 20}},
         {"<rect width='20' height='20' transform='translate(20 30) scale(2) x'/>", {20, 20}},
         {"<rect width='20' height='20' transform='rotate(45 10)'/>", {20, 20}},
+        // A transform in a style is read in the CSS syntax, its last bracket closed; one that cannot be read, or
+        // that a transform attribute overrides, is none. Neither makes a point.
+        {"<rect width='10' height='10' style='transform:translate(20px,30px) scale(2'/>", {40, 50}},
+        {"<rect width='20' height='20' style='transform:translateY(30px) skewX(45deg)'/>", {40, 50}},
+        {"<rect width='20' height='20' style='transform:scale(2,'/>", {20, 20}},
+        {"<rect width='20' height='20' style='transform:translate(50 50)'/>", {20, 20}},
+        {"<rect width='10' height='10' transform='translate(50 50)' style='transform:scale(3)'/>", {60, 60}},
+        {"<rect width='10' height='10' style='transform:translate(50px,50px);transform:scale(2)'/>", {20, 20}},
+        {"<g><rect width='20' height='20' style='fill:red; transform : scale(2'/>", {40, 40}},
+        // Nothing that a gradient or a symbol says places or hides what follows it.
+        {"<defs><linearGradient id='a' transform='translate(50 50)'><stop style='transform:scale(2'/>"
+         "</linearGradient></defs><rect width='20' height='20'/>",
+         {20, 20}},
+        {"<g><radialGradient id='b' style='display:none'/><rect width='20' height='20'/></g>", {20, 20}},
+        {"<symbol id='s' transform='translate(50 50)'><rect width='20' height='20'/></symbol><use href='#s'/>",
+         {20, 20}},
+        {"<svg x='20' width='20' height='20' viewBox='0 0 10 10' style='transform:scale(2)'><rect width='10' "
+         "height='10'/></svg>",
+         {80, 40}},
     };
     for (const auto& [body, size] : cases) {
         CAPTURE(std::string(body));
