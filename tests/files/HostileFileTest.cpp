@@ -21,6 +21,8 @@ namespace {
 constexpr std::int64_t MB = 1000 * 1000;
 /// Enough for the driver to open any real design of these tests, and far too little for what the bombs unpack to.
 constexpr rlim_t MemoryCap = rlim_t{1536} << 20;
+/// Enough to open the design of the export test, and too little to write it out as SVG text.
+constexpr rlim_t ExportCap = rlim_t{900} << 20;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 /// A sanitizer reserves terabytes of address space for its own records, so under one the driver runs uncapped.
 constexpr bool CanCapMemory = false;
@@ -88,13 +90,18 @@ std::string elementOfPoints(std::int64_t size)
 }
 
 /// The driver's exit code and what it printed on its error stream, when it runs with little memory.
-std::pair<int, QString> convertWithLittleMemory(const QString& input, const QString& output)
+std::pair<int, QString> convertWithLittleMemory(const QString& input, const QString& output, rlim_t cap = MemoryCap)
 {
     QProcess drive;
     drive.setProgram(QCoreApplication::applicationDirPath() + "/velmora-drive");
     drive.setArguments({"convert", input, output});
-    drive.setChildProcessModifier([] {
-        const rlimit memory{MemoryCap, MemoryCap};
+    // The allocator gives threads that happen to meet in it arenas of their own, each holding address space; with one
+    // arena a run needs as much of it whatever the threads do, and however busy the machine is.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MALLOC_ARENA_MAX", "1");
+    drive.setProcessEnvironment(environment);
+    drive.setChildProcessModifier([cap] {
+        const rlimit memory{cap, cap};
         const rlimit noCore{0, 0};
         if (CanCapMemory)
             setrlimit(RLIMIT_AS, &memory);
@@ -218,12 +225,12 @@ TEST_CASE_FIXTURE(SavedDesign, "a part that SQLite has no memory to unpack fails
 TEST_CASE_FIXTURE(SavedDesign,
                   "an SVG export that runs out of memory fails with its reason" * doctest::skip(!CanCapMemory))
 {
-    // Small to store, and tens of megabytes of SVG text.
+    // Small to store, and over a hundred megabytes of SVG text.
     const auto lines = TextGeometry::fromText(QTransform(), 8, 1, QString("W\n").repeated(10'000), QFont("Roboto"));
-    doc.addElements(makeElements({lines, lines, lines}));
+    doc.addElements(makeElements({lines, lines, lines, lines, lines, lines}));
     REQUIRE(DocWriters::saveAsV2({}, &doc, path).saved());
 
-    const auto [exitCode, errors] = convertWithLittleMemory(path, folder.filePath("out.svg"));
+    const auto [exitCode, errors] = convertWithLittleMemory(path, folder.filePath("out.svg"), ExportCap);
     CHECK(exitCode == 1);
     CHECK(errors.contains("The file could not be saved: Not enough memory"));
     CHECK_FALSE(QFile::exists(folder.filePath("out.svg")));
