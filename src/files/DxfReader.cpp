@@ -42,13 +42,15 @@ private:
                                          std::size_t& unreadableShapes);
     void reportTilt(const DxfEntity& entity);
     DxfSubpath outlineOf(const DxfEntity& entity, const std::vector<DxfVertex>& vertices, QStringList& warnings);
-    std::vector<DxfVertex> readVertices(const DxfEntity& polyline);
+    std::vector<DxfVertex> readPolyline(const DxfEntity& polyline);
 
     DxfPairReader m_pairs;
     DxfBlockTable m_blocks;
     DxfDrawing m_drawing;
     /// Whether the end of the text cut off an entity, which was then left out.
     bool m_entityCutOff = false;
+    /// Whether an EOF was read inside a section that lacks its end, which the file then does not break off in.
+    bool m_endOfFileMet = false;
 };
 
 DxfDrawing DxfReader::read() &&
@@ -59,7 +61,7 @@ DxfDrawing DxfReader::read() &&
         // A file may end without its EOF, but not inside a section.
         const auto name = m_pairs.readPair();
         if (name && name->code == DxfCode::Name) {
-            if (!readSection(name->value) && m_pairs.textEnded())
+            if (!readSection(name->value) && m_pairs.textEnded() && !m_endOfFileMet)
                 reportBreakOff();
             reportMalformedCode();
         } else if (!name && m_pairs.textEnded()) {
@@ -103,6 +105,7 @@ bool DxfReader::readSection(std::string_view name)
     while (const auto pair = m_pairs.readPair()) {
         if (pair->starts("ENDSEC"))
             return true;
+        m_endOfFileMet |= pair->starts("EOF");
         if (name == "HEADER" && pair->code == DxfCode::Variable)
             readHeaderVariable(pair->value);
         else if (name == "BLOCKS" && pair->starts("BLOCK"))
@@ -157,10 +160,11 @@ bool DxfReader::readEntities(std::string_view end, std::vector<DxfNode>& nodes, 
         if (pair->code != 0)
             continue;
         const DxfEntity entity = readEntity(pair->value, m_pairs);
+        m_endOfFileMet |= entity.type == "EOF";
         const std::vector<DxfVertex> vertices =
-            entity.type == "POLYLINE" ? readVertices(entity) : std::vector<DxfVertex>();
+            entity.type == "POLYLINE" ? readPolyline(entity) : std::vector<DxfVertex>();
         if (m_pairs.textEnded()) {
-            m_entityCutOff = true;
+            m_entityCutOff = !m_endOfFileMet;
             return false;
         }
         if (std::optional<DxfNode> node = convertEntity(entity, vertices, unreadableShapes))
@@ -224,7 +228,7 @@ DxfSubpath DxfReader::outlineOf(const DxfEntity& entity, const std::vector<DxfVe
 }
 
 /// The SEQEND after the vertices is dropped like any other entity without an outline.
-std::vector<DxfVertex> DxfReader::readVertices(const DxfEntity& polyline)
+std::vector<DxfVertex> DxfReader::readPolyline(const DxfEntity& polyline)
 {
     std::vector<DxfVertex> vertices;
     for (auto next = m_pairs.peekPair(); next && next->starts("VERTEX"); next = m_pairs.peekPair()) {

@@ -207,6 +207,9 @@ TEST_CASE("a file that breaks off inside a section leaves out the shape it break
              // Many writers leave out the EOF after the last section.
              Case{"", ""},
              Case{section("ENTITIES", ""), ""},
+             // A section without its end runs to the end of the file, and so does a block without its ENDBLK.
+             Case{"0 SECTION 2 ENTITIES 0 EOF ", ""},
+             Case{"0 SECTION 2 BLOCKS 0 BLOCK 2 C " + line() + "0 ENDSEC 0 EOF ", ""},
          }) {
         CAPTURE(rest.toStdString());
         const DxfImport import = convertDxf(read(section("ENTITIES", "0 LINE 10 10 20 10 11 20 21 20 ") + rest));
