@@ -33,27 +33,39 @@ public:
 private:
     std::optional<DxfPair> readUntil(std::string_view end);
     void reportMalformedCode();
-    void readSection(std::string_view name);
+    void reportBreakOff();
+    bool readSection(std::string_view name);
     void readHeaderVariable(std::string_view name);
     void readBlock();
-    void readEntities(std::string_view end, std::vector<DxfNode>& nodes, std::size_t& unreadableShapes);
-    std::optional<DxfNode> convertEntity(const DxfEntity& entity, std::size_t& unreadableShapes);
+    bool readEntities(std::string_view end, std::vector<DxfNode>& nodes, std::size_t& unreadableShapes);
+    std::optional<DxfNode> convertEntity(const DxfEntity& entity, const std::vector<DxfVertex>& vertices,
+                                         std::size_t& unreadableShapes);
     void reportTilt(const DxfEntity& entity);
-    DxfSubpath outlineOf(const DxfEntity& entity, QStringList& warnings);
-    DxfSubpath readPolyline(const DxfEntity& polyline);
+    DxfSubpath outlineOf(const DxfEntity& entity, const std::vector<DxfVertex>& vertices, QStringList& warnings);
+    std::vector<DxfVertex> readPolyline(const DxfEntity& polyline);
 
     DxfPairReader m_pairs;
     DxfBlockTable m_blocks;
     DxfDrawing m_drawing;
+    /// Whether the end of the text cut off an entity, which was then left out.
+    bool m_entityCutOff = false;
+    /// Whether an EOF was read inside a section that lacks its end, which the file then does not break off in.
+    bool m_endOfFileMet = false;
 };
 
 DxfDrawing DxfReader::read() &&
 {
     while (const auto pair = readUntil("EOF")) {
-        const auto name = pair->starts("SECTION") ? m_pairs.readPair() : std::nullopt;
+        if (!pair->starts("SECTION"))
+            continue;
+        // A file may end without its EOF, but not inside a section.
+        const auto name = m_pairs.readPair();
         if (name && name->code == DxfCode::Name) {
-            readSection(name->value);
+            if (!readSection(name->value) && m_pairs.textEnded() && !m_endOfFileMet)
+                reportBreakOff();
             reportMalformedCode();
+        } else if (!name && m_pairs.textEnded()) {
+            reportBreakOff();
         }
     }
     reportMalformedCode();
@@ -75,17 +87,31 @@ void DxfReader::reportMalformedCode()
     m_pairs.resume();
 }
 
-void DxfReader::readSection(std::string_view name)
+void DxfReader::reportBreakOff()
+{
+    m_drawing.messages.append(m_entityCutOff
+                                  ? QStringLiteral("The file breaks off before its end; the shape it breaks off in "
+                                                   "was left out")
+                                  : QStringLiteral("The file breaks off before its end; part of the drawing may be "
+                                                   "missing"));
+}
+
+/// Whether the section ended at its ENDSEC.
+bool DxfReader::readSection(std::string_view name)
 {
     if (name == "ENTITIES")
         return readEntities("ENDSEC", m_drawing.root.children, m_drawing.unreadableShapes);
 
-    while (const auto pair = readUntil("ENDSEC")) {
+    while (const auto pair = m_pairs.readPair()) {
+        if (pair->starts("ENDSEC"))
+            return true;
+        m_endOfFileMet |= pair->starts("EOF");
         if (name == "HEADER" && pair->code == DxfCode::Variable)
             readHeaderVariable(pair->value);
         else if (name == "BLOCKS" && pair->starts("BLOCK"))
             readBlock();
     }
+    return false;
 }
 
 /// A known $INSUNITS wins over $MEASUREMENT, in whichever order they come.
@@ -123,20 +149,33 @@ void DxfReader::readBlock()
                         unreadableShapes);
 }
 
-/// Shapes left out because of unreadable numbers are added to `unreadableShapes`.
-void DxfReader::readEntities(std::string_view end, std::vector<DxfNode>& nodes, std::size_t& unreadableShapes)
+/// Whether the entities ended at `end`. Shapes left out because of unreadable numbers are added to
+/// `unreadableShapes`. An entity that runs to the end of the text may have lost any of its numbers: a default in their
+/// place would draw a shape that the file never held, so it is left out.
+bool DxfReader::readEntities(std::string_view end, std::vector<DxfNode>& nodes, std::size_t& unreadableShapes)
 {
-    while (const auto pair = readUntil(end)) {
+    while (const auto pair = m_pairs.readPair()) {
+        if (pair->starts(end))
+            return true;
         if (pair->code != 0)
             continue;
         const DxfEntity entity = readEntity(pair->value, m_pairs);
-        if (std::optional<DxfNode> node = convertEntity(entity, unreadableShapes))
+        m_endOfFileMet |= entity.type == "EOF";
+        const std::vector<DxfVertex> vertices =
+            entity.type == "POLYLINE" ? readPolyline(entity) : std::vector<DxfVertex>();
+        if (m_pairs.textEnded()) {
+            m_entityCutOff = !m_endOfFileMet;
+            return false;
+        }
+        if (std::optional<DxfNode> node = convertEntity(entity, vertices, unreadableShapes))
             nodes.push_back(std::move(*node));
     }
+    return false;
 }
 
 /// An entity with a number that cannot be read is left out whole: a default in its place would draw another shape.
-std::optional<DxfNode> DxfReader::convertEntity(const DxfEntity& entity, std::size_t& unreadableShapes)
+std::optional<DxfNode> DxfReader::convertEntity(const DxfEntity& entity, const std::vector<DxfVertex>& vertices,
+                                                std::size_t& unreadableShapes)
 {
     if (entity.type == "INSERT") {
         std::optional<DxfGroup> copy = m_blocks.place(entity, m_drawing, unreadableShapes);
@@ -147,7 +186,7 @@ std::optional<DxfNode> DxfReader::convertEntity(const DxfEntity& entity, std::si
 
     // What is said of the shape stands only if it is kept.
     QStringList warnings;
-    DxfSubpath outline = outlineOf(entity, warnings);
+    DxfSubpath outline = outlineOf(entity, vertices, warnings);
     // The direction of its z axis is among the numbers that a shape is made from.
     const bool isTilted = !outline.nodes.empty() && entity.extrusion() == DxfEntity::Extrusion::NonStandard;
     if (entity.hasUnreadableNumber) {
@@ -167,7 +206,7 @@ void DxfReader::reportTilt(const DxfEntity& entity)
     m_drawing.messages.append("Entity on layer '" + entity.layer() + "' has non-standard OCS extrusion direction");
 }
 
-DxfSubpath DxfReader::outlineOf(const DxfEntity& entity, QStringList& warnings)
+DxfSubpath DxfReader::outlineOf(const DxfEntity& entity, const std::vector<DxfVertex>& vertices, QStringList& warnings)
 {
     if (entity.type == "LINE")
         return lineOutline(entity);
@@ -180,7 +219,7 @@ DxfSubpath DxfReader::outlineOf(const DxfEntity& entity, QStringList& warnings)
     if (entity.type == "LWPOLYLINE")
         return lightPolylineOutline(entity);
     if (entity.type == "POLYLINE")
-        return readPolyline(entity);
+        return polylineOutline(entity, vertices);
     if (entity.type == "SPLINE")
         return splineOutline(entity, warnings);
     if (UnsupportedTypes.contains(entity.type))
@@ -189,7 +228,7 @@ DxfSubpath DxfReader::outlineOf(const DxfEntity& entity, QStringList& warnings)
 }
 
 /// The SEQEND after the vertices is dropped like any other entity without an outline.
-DxfSubpath DxfReader::readPolyline(const DxfEntity& polyline)
+std::vector<DxfVertex> DxfReader::readPolyline(const DxfEntity& polyline)
 {
     std::vector<DxfVertex> vertices;
     for (auto next = m_pairs.peekPair(); next && next->starts("VERTEX"); next = m_pairs.peekPair()) {
@@ -197,7 +236,7 @@ DxfSubpath DxfReader::readPolyline(const DxfEntity& polyline)
         vertices.push_back({vertex.point(DxfCode::FirstPoint), vertex.number(DxfCode::Bulge)});
         polyline.hasUnreadableNumber |= vertex.hasUnreadableNumber;
     }
-    return polylineOutline(polyline, vertices);
+    return vertices;
 }
 
 DxfDrawing unreadable(const QString& reason)

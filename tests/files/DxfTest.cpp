@@ -185,6 +185,53 @@ TEST_CASE("a shape with a number that cannot be read is skipped and counted, nev
     CHECK(nothing.error == "Shapes skipped because their coordinates are out of range: 2");
 }
 
+TEST_CASE("a file that breaks off inside a section leaves out the shape it breaks off in, and says so")
+{
+    struct Case {
+        QByteArray rest;
+        const char* warning;
+    };
+    const char* shapeLeftOut = "The file breaks off before its end; the shape it breaks off in was left out";
+    const char* partMissing = "The file breaks off before its end; part of the drawing may be missing";
+    for (const auto& [rest, warning] : {
+             Case{"0 SECTION 2 ENTITIES 0 LINE 8 0 10 471.4 20 -176.095", shapeLeftOut},
+             Case{"0 SECTION 2 ENTITIES 0 LINE 8 ", shapeLeftOut},
+             Case{"0 SECTION 2 ENTITIES 0 CIRCLE 10 5 20 5 40 ", shapeLeftOut},
+             Case{"0 SECTION 2 ENTITIES 0 POLYLINE 0 VERTEX 10 0 20 0 0 VERTEX 10 5 20 5 0 VERTEX 10 5", shapeLeftOut},
+             Case{"0 SECTION 2 ENTITIES 0 POLYLINE 70 1", shapeLeftOut},
+             Case{"0 SECTION 2 BLOCKS 0 BLOCK 2 C 0 LINE 11 5", shapeLeftOut},
+             Case{"0 SECTION 2 BLOCKS " + block("C", line()), partMissing},
+             Case{"0 SECTION 2 HEADER 9 $INSUNITS 70 ", partMissing},
+             Case{"0 SECTION 2 ENTITIES ", partMissing},
+             Case{"0 SECTION ", partMissing},
+             // Many writers leave out the EOF after the last section.
+             Case{"", ""},
+             Case{section("ENTITIES", ""), ""},
+             // A section without its end runs to the end of the file, and so does a block without its ENDBLK.
+             Case{"0 SECTION 2 ENTITIES 0 EOF ", ""},
+             Case{"0 SECTION 2 BLOCKS 0 BLOCK 2 C " + line() + "0 ENDSEC 0 EOF ", ""},
+         }) {
+        CAPTURE(rest.toStdString());
+        const DxfImport import = convertDxf(read(section("ENTITIES", "0 LINE 10 10 20 10 11 20 21 20 ") + rest));
+        ElementList elements;
+        for (const ImportLayer& layer : import.layers)
+            elements += layer.elements;
+        CHECK(distanceBetween(outlinesOf(elements), {{{10, 10}, {20, 20}}}) < 1e-9);
+        CHECK(import.warnings == warning);
+    }
+
+    const QByteArray cutLine = section("BLOCKS", block("B", line())) + "0 SECTION 2 ENTITIES 0 LINE 10 1 20 1 11";
+    CHECK(convertDxf(read(cutLine)).error ==
+          "The file breaks off before its end; the shape it breaks off in was left out");
+}
+
+TEST_CASE("a byte-order mark before the first group code is passed over")
+{
+    const DxfImport import = convertDxf(read("\xEF\xBB\xBF" + section("ENTITIES", line()) + "0 EOF"));
+    CHECK(import.warnings == "");
+    CHECK(import.layers.size() == 1);
+}
+
 TEST_CASE("an import that a limit on inserts leaves empty names that limit")
 {
     const auto chain = [](int length) {

@@ -33,6 +33,8 @@ public:
     /// The number of the line whose malformed group code ended the pairs.
     std::optional<qint64> malformedLine() const { return m_malformedLine; }
     void resume() { m_malformedLine.reset(); }
+    /// Whether the text has run out: no pair is left, and none was held up by a malformed group code.
+    bool textEnded() { return !peekPair() && !m_malformedLine; }
 
 private:
     std::optional<DxfPair> parsePair();
