@@ -273,6 +273,9 @@ std::optional<Drawing> treeOf(const QByteArray& text)
     for (Element& element : drawing.elements) {
         if (Shapes.contains(element.name))
             mendUnreadableNumbers(element);
+        // The style wins over the attribute, which the parser would let win when it comes later.
+        if (element.styleDeclaration(u"display"))
+            element.removeAttribute(u"display");
     }
     if (!sheet.isEmpty())
         applyStyleSheet(drawing, sheet);
@@ -608,6 +611,21 @@ bool hasPaintServerLeaks(const QByteArray& text)
     return false;
 }
 
+/// Whether an element sets its display both in its style and as an attribute.
+bool setsDisplayTwice(const QByteArray& text)
+{
+    static const QRegularExpression twice("<[^<>]*\\sstyle\\s*=\\s*(\"[^\"<>]*|'[^'<>]*)display[^<>]*>",
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression attribute("\\sdisplay\\s*=");
+    if (!text.contains("display"))
+        return false;
+    for (QRegularExpressionMatchIterator tags = twice.globalMatch(QString::fromUtf8(text)); tags.hasNext();) {
+        if (tags.next().captured().contains(attribute))
+            return true;
+    }
+    return false;
+}
+
 bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
@@ -616,7 +634,7 @@ bool needsRewriting(const QByteArray& text)
     return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) || declaresStyleTransform(text) ||
            hasPaintServerLeaks(text) ||
            std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); }) ||
-           hasUnreadableNumbers(text);
+           setsDisplayTwice(text) || hasUnreadableNumbers(text);
 }
 
 std::optional<QByteArray> rewritten(const QByteArray& text)

@@ -137,6 +137,10 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
         {"<rect display='none' width='90' height='90'/>", {10, 10}},
         {"<g style='fill:red;display:none'><rect width='90' height='90'/></g>", {10, 10}},
         {"<rect style='visibility:hidden' width='90' height='90'/>", {10, 10}},
+        // The style wins over the attribute, wherever each stands.
+        {"<rect style='display:inline' display='none' width='90' height='90'/>", {90, 90}},
+        {"<g style='fill:red;display:inline' display='none'><rect width='90' height='90'/></g>", {90, 90}},
+        {"<rect display='inline' style='display:none' width='90' height='90'/>", {10, 10}},
         {"<g visibility='hidden'><rect width='90' height='90'/><rect visibility='visible' width='20' height='5'/></g>",
          {20, 10}},
         {"<pattern id='dots' width='90' height='90'><rect width='90' height='90'/></pattern>", {10, 10}},
