@@ -372,6 +372,9 @@ public:
     {
     }
 
+    /// Why the drawing was refused, if it was.
+    const char* refusal() const { return m_refusal; }
+
     std::optional<QByteArray> write()
     {
         const Element& root = m_drawing.elements.front();
@@ -390,7 +393,7 @@ public:
                 --m_open[top.element];
                 m_frames.pop_back();
             }
-            if (m_refused)
+            if (m_refusal)
                 return std::nullopt;
         }
         return m_output;
@@ -452,7 +455,7 @@ private:
         if (target < 0 || m_open[target] > 0)
             return;
         if (parent.useDepth == MaxUseDepth) {
-            m_refused = true;
+            m_refusal = SvgUsesTooDeep;
             return;
         }
 
@@ -551,7 +554,8 @@ private:
         m_output += '>';
         if (placed) {
             m_placedBytes += m_output.size() - start;
-            m_refused = m_refused || ++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes;
+            if (++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes)
+                m_refusal = SvgUsesTooMany;
         }
     }
 
@@ -565,7 +569,7 @@ private:
     QByteArray m_output;
     qsizetype m_placedElements = 0;
     qsizetype m_placedBytes = 0;
-    bool m_refused = false;
+    const char* m_refusal = nullptr;
 };
 
 /// Whether a tag of the given name opens somewhere in `text`.
@@ -637,21 +641,25 @@ bool needsRewriting(const QByteArray& text)
            setsDisplayTwice(text) || hasUnreadableNumbers(text);
 }
 
-std::optional<QByteArray> rewritten(const QByteArray& text)
+std::optional<QByteArray> rewritten(const QByteArray& text, QString* refusal)
 {
     if (!needsRewriting(text))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)
         return text;
-    return Writer(*drawing).write();
+    Writer writer(*drawing);
+    std::optional<QByteArray> written = writer.write();
+    if (!written && refusal)
+        *refusal = QString::fromLatin1(writer.refusal());
+    return written;
 }
 
 } // namespace
 
-std::optional<QByteArray> visibleSvg(const QByteArray& text)
+std::optional<QByteArray> visibleSvg(const QByteArray& text, QString* refusal)
 {
-    std::optional<QByteArray> visible = rewritten(text);
+    std::optional<QByteArray> visible = rewritten(text, refusal);
     if (visible)
         *visible = withReadableTransforms(std::move(*visible));
     return visible;

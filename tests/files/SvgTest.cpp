@@ -4,7 +4,9 @@
 #include "elements/PathGeometry.h"
 #include "files/DocLoaders.h"
 #include "files/SvgExport.h"
+#include "files/SvgImport.h"
 #include "files/SvgRasterizer.h"
+#include "files/VisibleSvg.h"
 #include "support/FullDisk.h"
 
 #include <QPainterPath>
@@ -287,16 +289,38 @@ TEST_CASE("uses that refer to themselves are left out, and uses that multiply ea
             bomb += QString("<use href='#l%1' x='%2'/>").arg(level - 1).arg(copy);
         bomb += "</g>";
     }
-    CHECK_FALSE(DocLoaders::insertSvgString(&doc, page("<defs>" + bomb + "</defs><use href='#l10'/>")));
+    const DocLoaders::LoadResult multiplied =
+        DocLoaders::insertSvgString(&doc, page("<defs>" + bomb + "</defs><use href='#l10'/>"));
+    CHECK_FALSE(multiplied);
+    CHECK(multiplied.warnings == QStringList{SvgUsesTooMany});
     QString chain = "<rect id='u0' width='1' height='1'/>";
     for (int depth = 1; depth <= 40; ++depth)
         chain += QString("<use id='u%1' href='#u%2'/>").arg(depth).arg(depth - 1);
-    CHECK_FALSE(DocLoaders::insertSvgString(&doc, page(chain)));
+    const DocLoaders::LoadResult deep = DocLoaders::insertSvgString(&doc, page(chain));
+    CHECK_FALSE(deep);
+    CHECK(deep.warnings == QStringList{SvgUsesTooDeep});
     CHECK(doc.elements().size() == 1);
 
     // What is no well-formed XML still goes to the parser, which reads what it can.
     REQUIRE(DocLoaders::insertSvgString(&doc, page("<rect width='10' height='10'><use href='#x'/>")));
     CHECK(doc.elements().size() == 2);
+}
+
+TEST_CASE("a drawing that brings nothing in says why")
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<rect display='none' width='10' height='10'/><g visibility='hidden'><circle r='5'/></g>", NoSvgGeometry},
+        {"", NoSvgGeometry},
+        {"<rect x='1e30' width='10' height='10'/>", "Paths skipped because their coordinates are out of range: 1"},
+    };
+    for (const auto& [body, warning] : cases) {
+        CAPTURE(std::string(body));
+        CADDoc doc;
+        const DocLoaders::LoadResult result = DocLoaders::insertSvgString(&doc, page(body));
+        CHECK_FALSE(result);
+        CHECK(result.warnings == QStringList{warning});
+        CHECK(doc.elements().isEmpty());
+    }
 }
 
 TEST_CASE_FIXTURE(SavedDesign, "pictures are offered for tracing, and text earns a warning")
