@@ -208,13 +208,13 @@ TEST_CASE("a number that cannot be read draws what a viewer draws, and never a c
     // Beside a square in the far corner, where a 0 in place of a number shows.
     const std::pair<const char*, QSizeF> cases[] = {
         // Path data is drawn up to its first error.
-        {"<path d='M40 40 L60 40 L60 60 Lnan 45 Z'/>", {60, 60}},
+        {"<path d='M40 40Lnan 45L40 50Z'/>", {10, 10}},
         {"<path d='M40 40 L60 40 60 60 L50 1e'/>", {60, 60}},
-        {"<path d='M40 40 h20 v20 L90 inf'/>", {60, 60}},
+        {"<path d='M40 40 h20 v20 Linf 45 L20 20'/>", {60, 60}},
         // A line or a list of points with such a number is not drawn at all.
         {"<line x1='40' y1='40' x2='inf' y2='45' stroke='black'/>", {10, 10}},
         {"<polygon points='40,40 abc,45 40,50'/>", {10, 10}},
-        {"<polyline points='40,40 60,40 1e999,60'/>", {10, 10}},
+        {"<polyline points='40,40 60,40 60,inf 40,60'/>", {10, 10}},
         // A rectangle's, circle's or ellipse's length is its initial value, an ellipse's radius the other one.
         {"<rect x='1e999' y='40' width='10' height='10'/>", {100, 60}},
         {"<ellipse cx='50' cy='50' rx='5' ry='abc'/>", {55, 55}},
