@@ -26,11 +26,11 @@ QString page(const QString& body)
     return "<svg width='100mm' height='100mm' viewBox='0 0 100 100'>" + body + "</svg>";
 }
 
-/// The size of what a page holding a 10 mm square and `body` imports as.
-QSizeF importedSize(const QString& body)
+/// The size of what a page holding a 10 mm square, at the origin unless told otherwise, and `body` imports as.
+QSizeF importedSize(const QString& body, const QString& square = "<rect width='10' height='10'/>")
 {
     CADDoc doc;
-    REQUIRE(DocLoaders::insertSvgString(&doc, page("<rect width='10' height='10'/>" + body)));
+    REQUIRE(DocLoaders::insertSvgString(&doc, page(square + body)));
     return doc.selectionBoundingRect().size();
 }
 
@@ -221,10 +221,7 @@ TEST_CASE("a number that cannot be read draws what a viewer draws, and never a c
     };
     for (const auto& [body, size] : cases) {
         CAPTURE(std::string(body));
-        CADDoc doc;
-        REQUIRE(
-            DocLoaders::insertSvgString(&doc, page("<rect x='90' y='90' width='10' height='10'/>" + QString(body))));
-        const QSizeF actual = doc.selectionBoundingRect().size();
+        const QSizeF actual = importedSize(body, "<rect x='90' y='90' width='10' height='10'/>");
         CHECK(actual.width() == Approx(size.width()));
         CHECK(actual.height() == Approx(size.height()));
     }
