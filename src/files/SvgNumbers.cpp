@@ -1,5 +1,7 @@
 #include "files/SvgNumbers.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace {
@@ -195,9 +197,11 @@ bool isReadableLength(QStringView length)
     cursor.skipSpaces();
     if (!cursor.number())
         return false;
-    // Which units there are is the parser's to know.
+    const qsizetype unitAt = cursor.position();
     while (!cursor.atEnd() && (cursor.current().isLetter() || cursor.current() == '%'))
         cursor.skipOne();
+    const QStringView unit = length.sliced(unitAt, cursor.position() - unitAt);
     cursor.skipSpaces();
-    return cursor.atEnd();
+    static const QStringList units = {"", "px", "pt", "pc", "mm", "cm", "in", "em", "ex", "%"};
+    return cursor.atEnd() && units.contains(unit, Qt::CaseInsensitive);
 }

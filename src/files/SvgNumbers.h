@@ -15,5 +15,5 @@ std::optional<QString> drawnPathData(QStringView data);
 /// Whether a list of points holds something that is no finite number, which keeps a viewer from drawing the shape.
 bool hasUnreadablePoint(QStringView points);
 
-/// Whether a length attribute is a finite number, with a unit or not.
+/// Whether a length attribute is a finite number, with one of the units of SVG or none.
 bool isReadableLength(QStringView length);

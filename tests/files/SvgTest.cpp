@@ -217,6 +217,7 @@ TEST_CASE("a number that cannot be read draws what a viewer draws, and never a c
         {"<polyline points='40,40 60,40 60,inf 40,60'/>", {10, 10}},
         // A rectangle's, circle's or ellipse's length is its initial value, an ellipse's radius the other one.
         {"<rect x='1e999' y='40' width='10' height='10'/>", {100, 60}},
+        {"<rect x='40' y='40' width='10' height='12abc'/>", {10, 10}},
         {"<ellipse cx='50' cy='50' rx='5' ry='abc'/>", {55, 55}},
     };
     for (const auto& [body, size] : cases) {
