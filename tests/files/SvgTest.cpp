@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 using DocLoaders::FollowUp;
 using doctest::Approx;
@@ -32,6 +33,18 @@ QSizeF importedSize(const QString& body, const QString& square = "<rect width='1
     CADDoc doc;
     REQUIRE(DocLoaders::insertSvgString(&doc, page(square + body)));
     return doc.selectionBoundingRect().size();
+}
+
+/// Each body, beside the square, imports as the size it is paired with.
+void checkImportedSizes(std::span<const std::pair<const char*, QSizeF>> cases,
+                        const QString& square = "<rect width='10' height='10'/>")
+{
+    for (const auto& [body, size] : cases) {
+        CAPTURE(std::string(body));
+        const QSizeF actual = importedSize(body, square);
+        CHECK(actual.width() == Approx(size.width()));
+        CHECK(actual.height() == Approx(size.height()));
+    }
 }
 
 } // namespace
@@ -195,12 +208,7 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
          "height='10'/></svg>",
          {80, 40}},
     };
-    for (const auto& [body, size] : cases) {
-        CAPTURE(std::string(body));
-        const QSizeF actual = importedSize(body);
-        CHECK(actual.width() == Approx(size.width()));
-        CHECK(actual.height() == Approx(size.height()));
-    }
+    checkImportedSizes(cases);
 }
 
 TEST_CASE("a number that cannot be read draws what a viewer draws, and never a corner at 0")
@@ -220,12 +228,7 @@ TEST_CASE("a number that cannot be read draws what a viewer draws, and never a c
         {"<rect x='40' y='40' width='10' height='12abc'/>", {10, 10}},
         {"<ellipse cx='50' cy='50' rx='5' ry='abc'/>", {55, 55}},
     };
-    for (const auto& [body, size] : cases) {
-        CAPTURE(std::string(body));
-        const QSizeF actual = importedSize(body, "<rect x='90' y='90' width='10' height='10'/>");
-        CHECK(actual.width() == Approx(size.width()));
-        CHECK(actual.height() == Approx(size.height()));
-    }
+    checkImportedSizes(cases, "<rect x='90' y='90' width='10' height='10'/>");
 }
 
 TEST_CASE("a style sheet's simple rules hide and show shapes, below the style attribute and above the others")
