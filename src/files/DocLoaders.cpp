@@ -32,17 +32,20 @@ LoadResult svgResult(const SvgImport& svg)
 {
     LoadResult result;
     result.loaded = svg.loaded();
-    if (!result)
+    if (svg.skippedPaths > 0)
+        result.warnings.append(
+            QStringLiteral("Paths skipped because their coordinates are out of range: %1").arg(svg.skippedPaths));
+    if (!result) {
+        if (!svg.failure.isEmpty())
+            result.warnings.append(svg.failure);
         return result;
+    }
 
     result.images = svg.images;
     if (!svg.images.isEmpty())
         result.followUp = FollowUp::OfferTrace;
     else if (svg.hasText)
         result.followUp = FollowUp::WarnSvgText;
-    if (svg.skippedPaths > 0)
-        result.warnings.append(
-            QStringLiteral("Paths skipped because their coordinates are out of range: %1").arg(svg.skippedPaths));
     return result;
 }
 
@@ -57,7 +60,7 @@ LoadResult openSvg(CADDoc* document, const QString& path)
 {
     const SvgImport svg = loadSVGFromFile(path, document, LoadMode::Open);
     if (!svg.loaded())
-        return {};
+        return svgResult(svg);
     // A drawing of pictures alone opens as an empty design, for them to be traced into.
     if (svg.pathCount == 0)
         document->clear();

@@ -39,9 +39,9 @@ void keepProportions(QByteArray& text)
 
 } // namespace
 
-ParsedSvg parseSvg(const QByteArray& text, const char* units)
+ParsedSvg parseSvg(const QByteArray& text, const char* units, QString* refusal)
 {
-    std::optional<QByteArray> visible = visibleSvg(text);
+    std::optional<QByteArray> visible = visibleSvg(text, refusal);
     if (!visible) {
         reportUnreadableSvg();
         return {nullptr, nsvgDelete};

@@ -137,18 +137,21 @@ void insertIntoDocument(CADDoc* document, const ElementList& elements)
 
 SvgImport loadSVGFromString(const QString& svg, CADDoc* document, LoadMode mode)
 {
-    const ParsedSvg image = parseSvg(svg.toUtf8(), "mm");
-    if (!image)
-        return {};
-
     SvgImport result;
+    const ParsedSvg image = parseSvg(svg.toUtf8(), "mm", &result.failure);
+    if (!image)
+        return result;
+
     result.images = embeddedImages(svg);
     result.hasText = svg.contains("<text", Qt::CaseInsensitive) || svg.contains("<tspan", Qt::CaseInsensitive);
     const ElementList elements = toElements(*image, result.skippedPaths);
     result.pathCount = static_cast<int>(elements.size());
 
-    if (elements.isEmpty())
+    if (elements.isEmpty()) {
+        if (result.images.isEmpty() && result.skippedPaths == 0)
+            result.failure = NoSvgGeometry;
         return result;
+    }
     if (mode == LoadMode::Open)
         openAsDocument(document, elements);
     else

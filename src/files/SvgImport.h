@@ -8,6 +8,8 @@
 
 class CADDoc;
 
+inline constexpr char NoSvgGeometry[] = "No geometry found in file.";
+
 /// What an SVG drawing held. The design was changed only if `pathCount` is above 0.
 struct SvgImport {
     bool loaded() const { return pathCount > 0 || !images.isEmpty(); }
@@ -19,6 +21,8 @@ struct SvgImport {
     QStringList images;
     /// Text is not imported.
     bool hasText = false;
+    /// Why nothing was loaded, when the drawing tells.
+    QString failure;
 };
 
 SvgImport loadSVGFromString(const QString& svg, CADDoc* document, LoadMode mode);

@@ -1,5 +1,6 @@
 #include "files/VisibleSvg.h"
 
+#include "files/SvgNumbers.h"
 #include "files/SvgStyleSheet.h"
 #include "files/SvgTransform.h"
 
@@ -52,6 +53,8 @@ struct Element {
     QString name;
     Attributes attributes;
     std::vector<int> children;
+    /// False for a shape that a viewer does not draw because a number that it needs cannot be read.
+    bool drawable = true;
 
     /// Empty when absent.
     QString attribute(QStringView key) const
@@ -94,6 +97,11 @@ struct Element {
         return taken;
     }
 
+    void removeAttribute(QStringView key)
+    {
+        attributes.removeIf([&](const auto& each) { return each.first == key; });
+    }
+
     /// Sets `key` in the style attribute, in place of every other setting of it, so that the parser and the
     /// rewriting read the same.
     void overrideProperty(const QString& key, const QString& value)
@@ -106,7 +114,7 @@ struct Element {
                 declarations.append(declaration);
         }
         declarations.append(key + ':' + value);
-        attributes.removeIf([&](const auto& each) { return each.first == key; });
+        removeAttribute(key);
         // In its place, for the parser lets whichever comes later of a style and an attribute win.
         const auto style = std::ranges::find(attributes, QStringView(u"style"), &std::pair<QString, QString>::first);
         if (style == attributes.end())
@@ -162,6 +170,68 @@ void applyStyleTransforms(Drawing& drawing)
     }
 }
 
+/// Gives a shape with a number that cannot be read what a viewer draws of it, in place of the 0 that the parser would
+/// read: path data up to its first error, no line or list of points at all, and the initial value of a rectangle's,
+/// circle's or ellipse's length, whose other radius an ellipse's radius takes. Whether anything changed.
+bool mendUnreadableNumbers(Element& element)
+{
+    if (element.name == u"path") {
+        const QString data = element.attribute(u"d");
+        const std::optional<QString> drawn = drawnPathData(data);
+        if (!drawn)
+            return false;
+        element.removeAttribute(u"d");
+        element.attributes.append({"d", *drawn});
+        return true;
+    }
+    if (element.name == u"polyline" || element.name == u"polygon") {
+        element.drawable = !hasUnreadablePoint(element.attribute(u"points"));
+        return !element.drawable;
+    }
+    const auto unreadable = [&](QStringView key) {
+        return std::ranges::any_of(
+            element.attributes, [&](const auto& each) { return each.first == key && !isReadableLength(each.second); });
+    };
+    if (element.name == u"line") {
+        element.drawable = !std::ranges::any_of(QStringList{"x1", "y1", "x2", "y2"}, unreadable);
+        return !element.drawable;
+    }
+    static const QHash<QString, QStringList> lengths = {
+        {"rect", {"x", "y", "width", "height", "rx", "ry"}},
+        {"circle", {"cx", "cy", "r"}},
+        {"ellipse", {"cx", "cy", "rx", "ry"}},
+    };
+    bool changed = false;
+    for (const QString& key : lengths.value(element.name)) {
+        if (!unreadable(key))
+            continue;
+        const QString other = key == u"rx" ? "ry" : key == u"ry" ? "rx" : QString();
+        const QString otherValue = element.attribute(other);
+        element.removeAttribute(key);
+        if (element.name == u"ellipse" && !other.isEmpty() && !otherValue.isEmpty() && !unreadable(other))
+            element.attributes.append({key, otherValue});
+        changed = true;
+    }
+    return changed;
+}
+
+/// Whether a shape holds a number that the parser would read as 0 where a viewer does not.
+bool hasUnreadableNumbers(const QByteArray& text)
+{
+    QXmlStreamReader reader(QString::fromUtf8(text));
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || !Shapes.contains(reader.qualifiedName().toString()))
+            continue;
+        Element element{reader.qualifiedName().toString(), {}, {}};
+        for (const QXmlStreamAttribute& each : reader.attributes())
+            element.attributes.append({each.qualifiedName().toString(), each.value().toString()});
+        if (mendUnreadableNumbers(element))
+            return true;
+    }
+    return false;
+}
+
 /// Style elements of another language than CSS are no style sheet.
 bool isStyleSheet(const Element& element)
 {
@@ -200,6 +270,13 @@ std::optional<Drawing> treeOf(const QByteArray& text)
     }
     if (reader.hasError() || drawing.elements.empty())
         return std::nullopt;
+    for (Element& element : drawing.elements) {
+        if (Shapes.contains(element.name))
+            mendUnreadableNumbers(element);
+        // The style wins over the attribute, which the parser would let win when it comes later.
+        if (element.styleDeclaration(u"display"))
+            element.removeAttribute(u"display");
+    }
     if (!sheet.isEmpty())
         applyStyleSheet(drawing, sheet);
     applyStyleTransforms(drawing);
@@ -295,6 +372,9 @@ public:
     {
     }
 
+    /// Why the drawing was refused, if it was.
+    const char* refusal() const { return m_refusal; }
+
     std::optional<QByteArray> write()
     {
         const Element& root = m_drawing.elements.front();
@@ -313,7 +393,7 @@ public:
                 --m_open[top.element];
                 m_frames.pop_back();
             }
-            if (m_refused)
+            if (m_refusal)
                 return std::nullopt;
         }
         return m_output;
@@ -349,7 +429,7 @@ private:
             place(index, parent, hidden);
         else if (element.name == u"svg")
             placeNested(index, parent, hidden);
-        else if (!NeverDrawn.contains(element.name) && element.name != u"use" &&
+        else if (!NeverDrawn.contains(element.name) && element.name != u"use" && element.drawable &&
                  !(hidden && Shapes.contains(element.name))) {
             // A link is a group to a viewer; the parser knows no links, and would drop their transform and style.
             const QString name = element.name == u"a" ? QStringLiteral("g") : element.name;
@@ -375,7 +455,7 @@ private:
         if (target < 0 || m_open[target] > 0)
             return;
         if (parent.useDepth == MaxUseDepth) {
-            m_refused = true;
+            m_refusal = SvgUsesTooDeep;
             return;
         }
 
@@ -474,7 +554,8 @@ private:
         m_output += '>';
         if (placed) {
             m_placedBytes += m_output.size() - start;
-            m_refused = m_refused || ++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes;
+            if (++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes)
+                m_refusal = SvgUsesTooMany;
         }
     }
 
@@ -488,7 +569,7 @@ private:
     QByteArray m_output;
     qsizetype m_placedElements = 0;
     qsizetype m_placedBytes = 0;
-    bool m_refused = false;
+    const char* m_refusal = nullptr;
 };
 
 /// Whether a tag of the given name opens somewhere in `text`.
@@ -534,6 +615,21 @@ bool hasPaintServerLeaks(const QByteArray& text)
     return false;
 }
 
+/// Whether an element sets its display both in its style and as an attribute.
+bool setsDisplayTwice(const QByteArray& text)
+{
+    static const QRegularExpression twice("<[^<>]*\\sstyle\\s*=\\s*(\"[^\"<>]*|'[^'<>]*)display[^<>]*>",
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression attribute("\\sdisplay\\s*=");
+    if (!text.contains("display"))
+        return false;
+    for (QRegularExpressionMatchIterator tags = twice.globalMatch(QString::fromUtf8(text)); tags.hasNext();) {
+        if (tags.next().captured().contains(attribute))
+            return true;
+    }
+    return false;
+}
+
 bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
@@ -541,24 +637,29 @@ bool needsRewriting(const QByteArray& text)
     const bool sheet = text.contains("<style") && text.contains("display");
     return nested || sheet || opens(text, "a") || hasContainersInDefinitions(text) || declaresStyleTransform(text) ||
            hasPaintServerLeaks(text) ||
-           std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); });
+           std::ranges::any_of(Triggers, [&](const QString& word) { return text.contains(word.toUtf8()); }) ||
+           setsDisplayTwice(text) || hasUnreadableNumbers(text);
 }
 
-std::optional<QByteArray> rewritten(const QByteArray& text)
+std::optional<QByteArray> rewritten(const QByteArray& text, QString* refusal)
 {
     if (!needsRewriting(text))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)
         return text;
-    return Writer(*drawing).write();
+    Writer writer(*drawing);
+    std::optional<QByteArray> written = writer.write();
+    if (!written && refusal)
+        *refusal = QString::fromLatin1(writer.refusal());
+    return written;
 }
 
 } // namespace
 
-std::optional<QByteArray> visibleSvg(const QByteArray& text)
+std::optional<QByteArray> visibleSvg(const QByteArray& text, QString* refusal)
 {
-    std::optional<QByteArray> visible = rewritten(text);
+    std::optional<QByteArray> visible = rewritten(text, refusal);
     if (visible)
         *visible = withReadableTransforms(std::move(*visible));
     return visible;

@@ -4,8 +4,13 @@
 // stands outside <defs>, reads the shapes that a viewer shows.
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
+
+/// Why a drawing is refused.
+inline constexpr char SvgUsesTooDeep[] = "Uses within uses are nested too deeply: more than 32.";
+inline constexpr char SvgUsesTooMany[] = "The uses would place more than a drawing can hold.";
 
 /// `text` with every <use> replaced by a group that holds a copy of what it refers to, every link by a group, the
 /// display and visibility that the style sheets set written on the elements, and without what a viewer never draws:
@@ -13,5 +18,6 @@
 /// stands. Definitions within definitions join the outer ones, every transform is one that the parser reads as a
 /// viewer does, a transform in a style among them, and gradients place and hide nothing around them. Text that is no
 /// well-formed XML comes back as it is otherwise, for the parser to make of it what it can. Null when the uses would
-/// place more than a drawing can hold: a file whose uses multiply each other.
-std::optional<QByteArray> visibleSvg(const QByteArray& text);
+/// place more than a drawing can hold, a file whose uses multiply each other, or nest more deeply than any drawing
+/// does; `refusal` then says which, when given.
+std::optional<QByteArray> visibleSvg(const QByteArray& text, QString* refusal = nullptr);

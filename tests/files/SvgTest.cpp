@@ -4,13 +4,16 @@
 #include "elements/PathGeometry.h"
 #include "files/DocLoaders.h"
 #include "files/SvgExport.h"
+#include "files/SvgImport.h"
 #include "files/SvgRasterizer.h"
+#include "files/VisibleSvg.h"
 #include "support/FullDisk.h"
 
 #include <QPainterPath>
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 using DocLoaders::FollowUp;
 using doctest::Approx;
@@ -24,12 +27,24 @@ QString page(const QString& body)
     return "<svg width='100mm' height='100mm' viewBox='0 0 100 100'>" + body + "</svg>";
 }
 
-/// The size of what a page holding a 10 mm square and `body` imports as.
-QSizeF importedSize(const QString& body)
+/// The size of what a page holding a 10 mm square, at the origin unless told otherwise, and `body` imports as.
+QSizeF importedSize(const QString& body, const QString& square = "<rect width='10' height='10'/>")
 {
     CADDoc doc;
-    REQUIRE(DocLoaders::insertSvgString(&doc, page("<rect width='10' height='10'/>" + body)));
+    REQUIRE(DocLoaders::insertSvgString(&doc, page(square + body)));
     return doc.selectionBoundingRect().size();
+}
+
+/// Each body, beside the square, imports as the size it is paired with.
+void checkImportedSizes(std::span<const std::pair<const char*, QSizeF>> cases,
+                        const QString& square = "<rect width='10' height='10'/>")
+{
+    for (const auto& [body, size] : cases) {
+        CAPTURE(std::string(body));
+        const QSizeF actual = importedSize(body, square);
+        CHECK(actual.width() == Approx(size.width()));
+        CHECK(actual.height() == Approx(size.height()));
+    }
 }
 
 } // namespace
@@ -137,6 +152,10 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
         {"<rect display='none' width='90' height='90'/>", {10, 10}},
         {"<g style='fill:red;display:none'><rect width='90' height='90'/></g>", {10, 10}},
         {"<rect style='visibility:hidden' width='90' height='90'/>", {10, 10}},
+        // The style wins over the attribute, wherever each stands.
+        {"<rect style='display:inline' display='none' width='90' height='90'/>", {90, 90}},
+        {"<g style='fill:red;display:inline' display='none'><rect width='90' height='90'/></g>", {90, 90}},
+        {"<rect display='inline' style='display:none' width='90' height='90'/>", {10, 10}},
         {"<g visibility='hidden'><rect width='90' height='90'/><rect visibility='visible' width='20' height='5'/></g>",
          {20, 10}},
         {"<pattern id='dots' width='90' height='90'><rect width='90' height='90'/></pattern>", {10, 10}},
@@ -189,12 +208,27 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
          "height='10'/></svg>",
          {80, 40}},
     };
-    for (const auto& [body, size] : cases) {
-        CAPTURE(std::string(body));
-        const QSizeF actual = importedSize(body);
-        CHECK(actual.width() == Approx(size.width()));
-        CHECK(actual.height() == Approx(size.height()));
-    }
+    checkImportedSizes(cases);
+}
+
+TEST_CASE("a number that cannot be read draws what a viewer draws, and never a corner at 0")
+{
+    // Beside a square in the far corner, where a 0 in place of a number shows.
+    const std::pair<const char*, QSizeF> cases[] = {
+        // Path data is drawn up to its first error.
+        {"<path d='M40 40Lnan 45L40 50Z'/>", {10, 10}},
+        {"<path d='M40 40 L60 40 60 60 L50 1e'/>", {60, 60}},
+        {"<path d='M40 40 h20 v20 Linf 45 L20 20'/>", {60, 60}},
+        // A line or a list of points with such a number is not drawn at all.
+        {"<line x1='40' y1='40' x2='inf' y2='45' stroke='black'/>", {10, 10}},
+        {"<polygon points='40,40 abc,45 40,50'/>", {10, 10}},
+        {"<polyline points='40,40 60,40 60,inf 40,60'/>", {10, 10}},
+        // A rectangle's, circle's or ellipse's length is its initial value, an ellipse's radius the other one.
+        {"<rect x='1e999' y='40' width='10' height='10'/>", {100, 60}},
+        {"<rect x='40' y='40' width='10' height='12abc'/>", {10, 10}},
+        {"<ellipse cx='50' cy='50' rx='5' ry='abc'/>", {55, 55}},
+    };
+    checkImportedSizes(cases, "<rect x='90' y='90' width='10' height='10'/>");
 }
 
 TEST_CASE("a style sheet's simple rules hide and show shapes, below the style attribute and above the others")
@@ -256,16 +290,38 @@ TEST_CASE("uses that refer to themselves are left out, and uses that multiply ea
             bomb += QString("<use href='#l%1' x='%2'/>").arg(level - 1).arg(copy);
         bomb += "</g>";
     }
-    CHECK_FALSE(DocLoaders::insertSvgString(&doc, page("<defs>" + bomb + "</defs><use href='#l10'/>")));
+    const DocLoaders::LoadResult multiplied =
+        DocLoaders::insertSvgString(&doc, page("<defs>" + bomb + "</defs><use href='#l10'/>"));
+    CHECK_FALSE(multiplied);
+    CHECK(multiplied.warnings == QStringList{SvgUsesTooMany});
     QString chain = "<rect id='u0' width='1' height='1'/>";
     for (int depth = 1; depth <= 40; ++depth)
         chain += QString("<use id='u%1' href='#u%2'/>").arg(depth).arg(depth - 1);
-    CHECK_FALSE(DocLoaders::insertSvgString(&doc, page(chain)));
+    const DocLoaders::LoadResult deep = DocLoaders::insertSvgString(&doc, page(chain));
+    CHECK_FALSE(deep);
+    CHECK(deep.warnings == QStringList{SvgUsesTooDeep});
     CHECK(doc.elements().size() == 1);
 
     // What is no well-formed XML still goes to the parser, which reads what it can.
     REQUIRE(DocLoaders::insertSvgString(&doc, page("<rect width='10' height='10'><use href='#x'/>")));
     CHECK(doc.elements().size() == 2);
+}
+
+TEST_CASE("a drawing that brings nothing in says why")
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<rect display='none' width='10' height='10'/><g visibility='hidden'><circle r='5'/></g>", NoSvgGeometry},
+        {"", NoSvgGeometry},
+        {"<rect x='1e30' width='10' height='10'/>", "Paths skipped because their coordinates are out of range: 1"},
+    };
+    for (const auto& [body, warning] : cases) {
+        CAPTURE(std::string(body));
+        CADDoc doc;
+        const DocLoaders::LoadResult result = DocLoaders::insertSvgString(&doc, page(body));
+        CHECK_FALSE(result);
+        CHECK(result.warnings == QStringList{warning});
+        CHECK(doc.elements().isEmpty());
+    }
 }
 
 TEST_CASE_FIXTURE(SavedDesign, "pictures are offered for tracing, and text earns a warning")
