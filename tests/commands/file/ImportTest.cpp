@@ -122,7 +122,7 @@ TEST_CASE("a file that cannot be imported gets a message and changes nothing")
     const std::pair<QString, QString> cases[] = {
         {broken("a.dxf"), "No geometry found in file."},
         {ui.file("absent.dxf"), "File does not exist."},
-        {broken("a.svg"), "Could not import file: " + ui.file("a.svg")},
+        {broken("a.svg"), "Could not import file: " + ui.file("a.svg") + "\n\nNo geometry found in file."},
         {broken("a.vld"), "Could not import file: " + ui.file("a.vld") + "\n\nThe file is not a Velmora design."},
         {broken("a.svg.bak"), "Could not import file: " + ui.file("a.svg.bak")},
     };
