@@ -59,3 +59,58 @@ bool isWithinCoordinateRange(const QJsonObject& json)
     }
     return true;
 }
+
+namespace {
+
+bool holdsNumbers(const QJsonValue& json)
+{
+    switch (json.type()) {
+    case QJsonValue::Double:
+        return true;
+    case QJsonValue::Array:
+        return std::ranges::any_of(json.toArray(), [](const QJsonValue& entry) { return holdsNumbers(entry); });
+    case QJsonValue::Object: {
+        const QJsonObject object = json.toObject();
+        return std::ranges::any_of(object, [](const QJsonValue& entry) { return holdsNumbers(entry); });
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool holdsNumbersWhereWritten(const QJsonValue& read, const QJsonValue& written)
+{
+    if (read.isUndefined())
+        return true;
+    switch (written.type()) {
+    case QJsonValue::Double:
+        return read.isDouble();
+    case QJsonValue::Array: {
+        if (!read.isArray())
+            return !holdsNumbers(written);
+        const QJsonArray readEntries = read.toArray();
+        const QJsonArray writtenEntries = written.toArray();
+        const qsizetype common = std::min(readEntries.size(), writtenEntries.size());
+        for (qsizetype i = 0; i < common; ++i) {
+            if (!holdsNumbersWhereWritten(readEntries.at(i), writtenEntries.at(i)))
+                return false;
+        }
+        return true;
+    }
+    case QJsonValue::Object: {
+        if (!read.isObject())
+            return !holdsNumbers(written);
+        const QJsonObject readObject = read.toObject();
+        const QJsonObject writtenObject = written.toObject();
+        for (auto entry = writtenObject.begin(); entry != writtenObject.end(); ++entry) {
+            if (!holdsNumbersWhereWritten(readObject.value(entry.key()), entry.value()))
+                return false;
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}

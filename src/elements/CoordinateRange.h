@@ -20,3 +20,9 @@ bool isWithinCoordinateRange(const ElementGeometry& geometry);
 /// Every number anywhere inside; strings, flags and nulls are not numbers.
 bool isWithinCoordinateRange(const QJsonValue& json);
 bool isWithinCoordinateRange(const QJsonObject& json);
+
+/// False when `read` holds anything but a number (a flag, a text, a null, a list or an object) where `written`, the
+/// same thing written out again, holds a number, or anything but a list or an object where `written` holds one with
+/// numbers inside. A reader takes 0 or its default for such a value, which would pass for the stored one; what `read`
+/// leaves out altogether is the reader's to fill.
+bool holdsNumbersWhereWritten(const QJsonValue& read, const QJsonValue& written);

@@ -1,5 +1,7 @@
 #include "elements/DocElementEx.h"
 
+#include "elements/CoordinateRange.h"
+
 #include "cad2d/Uuid.h"
 
 #include <QHash>
@@ -154,5 +156,6 @@ DocElementExPtr elementFromJson(const QJsonObject& json, ElementGeometryPtr geom
     layerFromJson(json["layer"].toObject(), layer);
     element->setLayer(layer);
     element->setGroups(groupsFromJson(json["group_id"].toArray()));
-    return element;
+    // A value of the wrong kind where a number belongs would pass for a 0 or a default of the reader's.
+    return holdsNumbersWhereWritten(json, elementToJson(element)) ? element : nullptr;
 }

@@ -12,7 +12,9 @@ bool channelFromJson(const QJsonValue& json, int& channel)
 {
     const double value = json.toDouble();
     channel = std::clamp(json.toInt(), 0, BrightestChannel);
-    return !json.isDouble() || (value >= 0.0 && value <= BrightestChannel);
+    if (json.isUndefined())
+        return true;
+    return json.isDouble() && value >= 0.0 && value <= BrightestChannel;
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "relief/vlArtDoc.h"
 #include "toolpaths/ToolpathManager.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -31,34 +33,69 @@ struct StoredValues {
     DocumentNotes notes;
 };
 
-/// A number that no length can be counts as missing.
-template <typename Value>
-bool readParam(db::ApplicationFile& file, const char* key, Value& value)
+enum class Param { Read, Missing, Unreadable };
+
+/// The whole of a stored number; SQLite keeps every parameter as text. A text that is a number only in part ("1.2.3",
+/// "12abc", "0x10"), or no number at all, gives nothing, as does a number that no length can be.
+std::optional<double> storedNumber(const std::string& text)
 {
-    std::conditional_t<std::is_same_v<Value, QString>, std::string, Value> stored{};
-    if (!file.getParam(key, stored))
-        return false;
-    if constexpr (std::is_same_v<Value, QString>)
-        value = QString::fromStdString(stored);
-    else if (isWithinCoordinateRange(static_cast<double>(stored)))
-        value = stored;
-    else
-        return false;
-    return true;
+    double number = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || last != end || !isWithinCoordinateRange(number))
+        return std::nullopt;
+    return number;
 }
 
-/// True when every one was there and in range; else `faulty`, when given, names the first that was not. The others
-/// keep their values.
+/// Leaves `value` as it was unless the key is there and holds what `value` can be, in full.
+template <typename Value>
+Param readParam(db::ApplicationFile& file, const char* key, Value& value)
+{
+    std::string stored;
+    if (!file.getParam(key, stored))
+        return Param::Missing;
+    if constexpr (std::is_same_v<Value, QString>) {
+        value = QString::fromStdString(stored);
+    } else {
+        const std::optional<double> number = storedNumber(stored);
+        if (!number)
+            return Param::Unreadable;
+        if constexpr (std::is_same_v<Value, bool>) {
+            value = *number != 0.0;
+        } else if constexpr (std::is_integral_v<Value>) {
+            if (*number != std::trunc(*number) || *number < std::numeric_limits<Value>::min() ||
+                *number > std::numeric_limits<Value>::max())
+                return Param::Unreadable;
+            value = static_cast<Value>(*number);
+        } else {
+            value = static_cast<Value>(*number);
+        }
+    }
+    return Param::Read;
+}
+
+QString unreadableParam(const char* key)
+{
+    return QStringLiteral("The file's \"%1\" setting holds no value that a design can hold; it keeps its default.")
+        .arg(key);
+}
+
+/// True when every one was there and could be read; else `faulty`, when given, names the first that was not. The
+/// others keep their values. Those that were there but could not be read are named in `unreadable`, when given.
 template <typename Record>
-bool readParams(db::ApplicationFile& file, Record& record, const char** faulty = nullptr)
+bool readParams(db::ApplicationFile& file, Record& record, const char** faulty = nullptr,
+                QStringList* unreadable = nullptr)
 {
     bool complete = true;
     forEachParam(record, [&](const char* key, auto& value) {
-        if (!readParam(file, key, value)) {
-            if (complete && faulty)
-                *faulty = key;
-            complete = false;
-        }
+        const Param read = readParam(file, key, value);
+        if (read == Param::Read)
+            return;
+        if (complete && faulty)
+            *faulty = key;
+        complete = false;
+        if (read == Param::Unreadable && unreadable)
+            unreadable->append(unreadableParam(key));
     });
     return complete;
 }
@@ -96,25 +133,31 @@ std::optional<StoredValues> readValues(db::ApplicationFile& file, QStringList& w
 {
     StoredValues values;
     const char* faulty = ActiveLayerParam;
-    if (!readParam(file, ActiveLayerParam, values.activeLayerId) || !readParams(file, values.job, &faulty)) {
-        warnings.append(QStringLiteral("The file's \"%1\" setting is missing, or holds a number that no design can "
+    if (readParam(file, ActiveLayerParam, values.activeLayerId) != Param::Read ||
+        !readParams(file, values.job, &faulty)) {
+        warnings.append(QStringLiteral("The file's \"%1\" setting is missing, or holds no value that a design can "
                                        "hold.")
                             .arg(faulty));
         return std::nullopt;
     }
 
     file.clearError();
-    readParams(file, values.tiling);
-    readParams(file, values.background);
+    QStringList unreadable;
+    readParams(file, values.tiling, nullptr, &unreadable);
+    readParams(file, values.background, nullptr, &unreadable);
     if (!file.error().empty())
         warnings.append("The file is damaged; check its tiling and background settings.");
+    warnings.append(unreadable);
     values.background.image = readBackgroundImage(file, warnings);
     values.notes.text =
         QString::fromUtf8(readFile(file, NotesFile, "text of the notes", LargestNotes, warnings).c_str());
 
     const auto expect = [&](const char* key, auto& value) {
-        if (!file.getParam(key, value))
+        const Param read = readParam(file, key, value);
+        if (read == Param::Missing)
             warnings.append(QStringLiteral("The file lacks its \"%1\" entry and may be damaged.").arg(key));
+        else if (read == Param::Unreadable)
+            warnings.append(unreadableParam(key));
     };
     int version = 0;
     int minimumBuild = 0;

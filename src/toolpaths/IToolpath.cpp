@@ -148,7 +148,9 @@ bool IToolpath::fromJson(const QJsonObject& json)
             ids.append(element.toObject().value("uuid").toString());
         setElementIds(ids);
     }
-    return readJson(json, json["version"].toInt(1));
+    // A value of the wrong kind where a number belongs would pass for a 0 or a default of the reader's: a spindle
+    // speed of `true` would stop the spindle.
+    return readJson(json, json["version"].toInt(1)) && holdsNumbersWhereWritten(json, toJson());
 }
 
 std::uint64_t IToolpath::fingerprint() const
