@@ -2,6 +2,7 @@
 
 #include "files/SvgNumbers.h"
 #include "files/SvgStyleSheet.h"
+#include "files/SvgTags.h"
 #include "files/SvgTransform.h"
 
 #include <QHash>
@@ -549,14 +550,23 @@ private:
     {
         const qsizetype start = m_output.size();
         m_output += '<' + name.toUtf8();
-        for (const auto& [key, value] : attributes)
-            m_output += ' ' + key.toUtf8() + "=\"" + escaped(value) + '"';
-        m_output += '>';
-        if (placed) {
-            m_placedBytes += m_output.size() - start;
-            if (++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes)
-                m_refusal = SvgUsesTooMany;
+        // Past as many as the parser reads, only those that it reads, so that it reads them all.
+        const bool crowded = attributes.size() > ParserAttributes;
+        for (const auto& [key, value] : attributes) {
+            const QByteArray written = key.toUtf8();
+            if (!crowded || isReadSvgAttribute(written))
+                m_output += ' ' + written + "=\"" + escaped(value) + '"';
         }
+        m_output += '>';
+        if (placed)
+            countPlaced(m_output.size() - start);
+    }
+
+    void countPlaced(qsizetype bytes)
+    {
+        m_placedBytes += bytes;
+        if (++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes)
+            m_refusal = SvgUsesTooMany;
     }
 
     static QByteArray closingTag(const QString& name) { return "</" + name.toUtf8() + '>'; }
@@ -630,6 +640,12 @@ bool setsDisplayTwice(const QByteArray& text)
     return false;
 }
 
+/// Whether the parser would miss attributes behind as many as it reads.
+bool outgrowsParser(const SvgTags& tags)
+{
+    return tags.mostAttributes > ParserAttributes;
+}
+
 bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
@@ -641,9 +657,12 @@ bool needsRewriting(const QByteArray& text)
            setsDisplayTwice(text) || hasUnreadableNumbers(text);
 }
 
-std::optional<QByteArray> rewritten(const QByteArray& text, QString* refusal)
+std::optional<QByteArray> rewritten(const QByteArray& original, QString* refusal)
 {
-    if (!needsRewriting(text))
+    // Before any reader of XML, which would take minutes over an element with very many attributes.
+    const SvgTags tags = scanSvgTags(original);
+    const QByteArray& text = tags.text;
+    if (!outgrowsParser(tags) && !needsRewriting(text))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)

@@ -6,10 +6,12 @@
 #include "files/SvgExport.h"
 #include "files/SvgImport.h"
 #include "files/SvgRasterizer.h"
+#include "files/SvgTags.h"
 #include "files/VisibleSvg.h"
 #include "support/FullDisk.h"
 
 #include <QPainterPath>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <limits>
@@ -36,15 +38,26 @@ QSizeF importedSize(const QString& body, const QString& square = "<rect width='1
 }
 
 /// Each body, beside the square, imports as the size it is paired with.
-void checkImportedSizes(std::span<const std::pair<const char*, QSizeF>> cases,
+template <typename Body>
+void checkImportedSizes(std::span<const std::pair<Body, QSizeF>> cases,
                         const QString& square = "<rect width='10' height='10'/>")
 {
     for (const auto& [body, size] : cases) {
-        CAPTURE(std::string(body));
+        // The end tells the cases apart: attributes that nothing reads come first.
+        CAPTURE(QString(body).right(200).toStdString());
         const QSizeF actual = importedSize(body, square);
         CHECK(actual.width() == Approx(size.width()));
         CHECK(actual.height() == Approx(size.height()));
     }
+}
+
+/// Attributes that nothing reads, lines apart.
+QString unreadAttributes(int count)
+{
+    QString attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += QString(i % 50 == 49 ? "\n" : " ") + QString("data-a%1='%1'").arg(i);
+    return attributes + ' ';
 }
 
 } // namespace
@@ -208,7 +221,7 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
          "height='10'/></svg>",
          {80, 40}},
     };
-    checkImportedSizes(cases);
+    checkImportedSizes<const char*>(cases);
 }
 
 TEST_CASE("a number that cannot be read draws what a viewer draws, and never a corner at 0")
@@ -228,7 +241,63 @@ TEST_CASE("a number that cannot be read draws what a viewer draws, and never a c
         {"<rect x='40' y='40' width='10' height='12abc'/>", {10, 10}},
         {"<ellipse cx='50' cy='50' rx='5' ry='abc'/>", {55, 55}},
     };
-    checkImportedSizes(cases, "<rect x='90' y='90' width='10' height='10'/>");
+    checkImportedSizes<const char*>(cases, "<rect x='90' y='90' width='10' height='10'/>");
+}
+
+TEST_CASE("an element's attributes are read wherever they stand among many")
+{
+    const std::pair<QString, QSizeF> cases[] = {
+        {"<path" + unreadAttributes(500) + "d='M20 20 L30 30' stroke='black'/>", {30, 30}},
+        {"<rect" + unreadAttributes(300) + "x='20' width='20' height='30'/>", {40, 30}},
+        {"<g" + unreadAttributes(200) + "transform='translate(50 50)'><rect width='10' height='10'/></g>", {60, 60}},
+        {"<rect" + unreadAttributes(300) + "style='display:none' width='90' height='90'/>", {10, 10}},
+        {"<defs><rect id='r'" + unreadAttributes(300) + "width='30' height='5'/></defs><use href='#r'/>", {30, 10}},
+    };
+    checkImportedSizes<QString>(cases);
+
+    // Attributes whose values a declaration gives are kept for the reader, and the parser still reads the path.
+    QString referring = "<!DOCTYPE svg [<!ENTITY one '1'>]><svg width='100mm' height='100mm' viewBox='0 0 100 100'>"
+                        "<path";
+    for (int i = 0; i < 300; ++i)
+        referring += QString(" a%1='&one;'").arg(i);
+    CADDoc doc;
+    REQUIRE(DocLoaders::insertSvgString(&doc, referring + " d='M0 0 L30 20'/></svg>"));
+    CHECK(doc.selectionBoundingRect().size() == QSizeF(30, 20));
+}
+
+TEST_CASE("leaving what nothing reads out of a crowded tag keeps what a reader of XML refuses, and on which line")
+{
+    const auto verdict = [](const QByteArray& text) {
+        QXmlStreamReader reader(QString::fromUtf8(text));
+        reader.setNamespaceProcessing(false);
+        while (!reader.atEnd())
+            reader.readNext();
+        return std::pair(reader.errorString(), reader.lineNumber());
+    };
+    const QByteArray crowded = unreadAttributes(400).toUtf8();
+    // Whether the tag is shortened: not where the reader refuses it before it compares attributes, nor where the
+    // markup cannot be followed.
+    const std::pair<QByteArray, bool> cases[] = {
+        {"<rect" + crowded + "width='1'/>", true},
+        {"<rect" + crowded + "data-a7='again'/>", true},
+        {"<rect" + crowded + "b='&undeclared;'/>", true},
+        {"<rect" + crowded + "b='&#0;'/>", true},
+        {"<rect" + crowded + "b='1<2'/>", true},
+        {"<rect" + crowded + "b='\x01'/>", true},
+        {"<rect" + crowded + "7b='1'/>", true},
+        {"<rect" + crowded + "b\xEF\xBF\xBF='1'/>", true},
+        {"<rect" + crowded + "/>\n\n</g>", true},
+        {"<rect" + crowded + "b='1'c='2'/>", false},
+        {"<!-- <rect" + crowded + "/> --><!DOCTYPE svg [<!ENTITY e '<g>'>]>", false},
+        {"<rect" + crowded + "b='unclosed/>", false},
+    };
+    for (const auto& [body, shortened] : cases) {
+        const QByteArray text = "<svg>\n" + body + "\n</svg>";
+        CAPTURE(text.right(60).toStdString());
+        const SvgTags tags = scanSvgTags(text);
+        CHECK(verdict(tags.text) == verdict(text));
+        CHECK((tags.text.size() < text.size()) == shortened);
+    }
 }
 
 TEST_CASE("a style sheet's simple rules hide and show shapes, below the style attribute and above the others")
