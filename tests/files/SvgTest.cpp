@@ -3,6 +3,7 @@
 #include "elements/NewElements.h"
 #include "elements/PathGeometry.h"
 #include "files/DocLoaders.h"
+#include "files/ParsedSvg.h"
 #include "files/SvgExport.h"
 #include "files/SvgImport.h"
 #include "files/SvgRasterizer.h"
@@ -43,12 +44,18 @@ void checkImportedSizes(std::span<const std::pair<Body, QSizeF>> cases,
                         const QString& square = "<rect width='10' height='10'/>")
 {
     for (const auto& [body, size] : cases) {
-        // The end tells the cases apart: attributes that nothing reads come first.
-        CAPTURE(QString(body).right(200).toStdString());
+        // The end tells the cases apart: groups that carry nothing and attributes that nothing reads come first.
+        CAPTURE(QString(body).remove("<g>").remove("</g>").right(200).toStdString());
         const QSizeF actual = importedSize(body, square);
         CHECK(actual.width() == Approx(size.width()));
         CHECK(actual.height() == Approx(size.height()));
     }
+}
+
+/// `body` within `depth` groups that carry nothing.
+QString withinGroups(int depth, const QString& body)
+{
+    return QString("<g>").repeated(depth) + body + QString("</g>").repeated(depth);
 }
 
 /// Attributes that nothing reads, lines apart.
@@ -242,6 +249,64 @@ TEST_CASE("a number that cannot be read draws what a viewer draws, and never a c
         {"<ellipse cx='50' cy='50' rx='5' ry='abc'/>", {55, 55}},
     };
     checkImportedSizes<const char*>(cases, "<rect x='90' y='90' width='10' height='10'/>");
+}
+
+TEST_CASE("groups nested more deeply than the parser keeps place and hide what they hold as a viewer does")
+{
+    const std::pair<QString, QSizeF> cases[] = {
+        {withinGroups(127, "<g transform='scale(0.5)'><rect x='10' y='10' width='50' height='50'/>"
+                           "<rect x='100' y='10' width='50' height='50'/></g>"),
+         {75, 30}},
+        {withinGroups(130, "<g transform='translate(20 20)'>" +
+                               withinGroups(2000, "<g style='transform:scale(2)'><rect width='10' height='5'/>" +
+                                                      withinGroups(2000, "<rect transform='rotate(90)' width='10' "
+                                                                         "height='5'/>") +
+                                                      "</g>") +
+                               "</g>"),
+         {40, 40}},
+        // What follows a deep group that closes is placed by what is still open only.
+        {withinGroups(140, "<g transform='scale(0.5)'><g transform='translate(10 0)'><rect width='20' height='20'/>"
+                           "</g><rect x='100' width='20' height='20'/></g>"),
+         {60, 10}},
+        {"<defs><rect id='r' width='10' height='20'/></defs>" +
+             withinGroups(300, "<g transform='scale(2)'><use href='#r' x='30'/><use href='#r' y='10'/></g>"),
+         {80, 60}},
+        {withinGroups(200, "<g display='none'><rect width='90' height='90'/></g><g style='display:none'>" +
+                               withinGroups(10, "<rect style='display:inline' width='90' height='90'/>") + "</g>"),
+         {10, 10}},
+        {withinGroups(200, "<g visibility='hidden'><rect width='90' height='90'/>"
+                           "<rect visibility='visible' width='20' height='5'/></g>"),
+         {20, 10}},
+    };
+    checkImportedSizes<QString>(cases);
+}
+
+TEST_CASE("a shape within groups nested more deeply than the parser keeps takes their style as when nested shallowly")
+{
+    const QString body = "<g fill='red' style='stroke:blue;stroke-width:3' opacity='0.5' transform='translate(5 5)'>"
+                         "<rect width='10' height='10'/><g fill='#00ff00' stroke-width='1'>"
+                         "<rect width='10' height='10' style='fill:yellow'/><circle r='4'/></g>"
+                         "<rect width='5' height='5' stroke='none'/></g>";
+    const ParsedSvg deep = parseSvg(page(withinGroups(300, body)).toUtf8(), "px");
+    const ParsedSvg shallow = parseSvg(page(withinGroups(2, body)).toUtf8(), "px");
+    REQUIRE(deep);
+    REQUIRE(shallow);
+    int count = 0;
+    const NSVGshape* other = shallow->shapes;
+    for (const NSVGshape* shape = deep->shapes; shape; shape = shape->next, other = other->next, ++count) {
+        CAPTURE(count);
+        REQUIRE(other);
+        CHECK(shape->fill.type == other->fill.type);
+        CHECK(shape->fill.color == other->fill.color);
+        CHECK(shape->stroke.type == other->stroke.type);
+        CHECK(shape->stroke.color == other->stroke.color);
+        CHECK(shape->strokeWidth == Approx(other->strokeWidth));
+        CHECK(shape->opacity == Approx(other->opacity));
+        for (int i = 0; i < 4; ++i)
+            CHECK(shape->bounds[i] == Approx(other->bounds[i]));
+    }
+    CHECK(other == nullptr);
+    CHECK(count == 4);
 }
 
 TEST_CASE("an element's attributes are read wherever they stand among many")
