@@ -9,57 +9,53 @@
 
 namespace {
 
-/// What NanoSVG reads of its elements, and what the rewriting reads besides: the view, uses, style sheets and the
-/// visibility.
-const QSet<QByteArrayView> ReadAttributes = {
-    "class",
-    "cx",
-    "cy",
-    "d",
-    "display",
-    "fill",
-    "fill-opacity",
-    "fill-rule",
-    "font-size",
-    "fx",
-    "fy",
-    "gradientTransform",
-    "gradientUnits",
-    "height",
-    "href",
-    "id",
-    "offset",
-    "opacity",
-    "points",
-    "preserveAspectRatio",
-    "r",
-    "rx",
-    "ry",
-    "spreadMethod",
-    "stop-color",
-    "stop-opacity",
-    "stroke",
-    "stroke-dasharray",
-    "stroke-dashoffset",
-    "stroke-linecap",
-    "stroke-linejoin",
-    "stroke-miterlimit",
-    "stroke-opacity",
-    "stroke-width",
-    "style",
-    "transform",
-    "type",
-    "viewBox",
-    "visibility",
-    "width",
-    "x",
-    "x1",
-    "x2",
-    "xlink:href",
-    "y",
-    "y1",
-    "y2",
-};
+/// What NanoSVG reads of the state that groups hand down, and of their placement.
+const QSet<QByteArrayView> ParsedStyle = {"display",
+                                          "fill",
+                                          "fill-opacity",
+                                          "fill-rule",
+                                          "font-size",
+                                          "id",
+                                          "offset",
+                                          "opacity",
+                                          "stop-color",
+                                          "stop-opacity",
+                                          "stroke",
+                                          "stroke-dasharray",
+                                          "stroke-dashoffset",
+                                          "stroke-linecap",
+                                          "stroke-linejoin",
+                                          "stroke-miterlimit",
+                                          "stroke-opacity",
+                                          "stroke-width",
+                                          "style",
+                                          "transform"};
+/// What NanoSVG reads of shapes, gradients and the drawing's view.
+const QSet<QByteArrayView> ParsedGeometry = {"cx",
+                                             "cy",
+                                             "d",
+                                             "fx",
+                                             "fy",
+                                             "gradientTransform",
+                                             "gradientUnits",
+                                             "height",
+                                             "points",
+                                             "preserveAspectRatio",
+                                             "r",
+                                             "rx",
+                                             "ry",
+                                             "spreadMethod",
+                                             "viewBox",
+                                             "width",
+                                             "x",
+                                             "x1",
+                                             "x2",
+                                             "xlink:href",
+                                             "y",
+                                             "y1",
+                                             "y2"};
+/// What the rewriting reads besides: uses, style sheets and the visibility.
+const QSet<QByteArrayView> RewritingReads = {"class", "href", "type", "visibility"};
 
 /// The references to characters that XML knows without a declaration of its own.
 const QSet<QByteArrayView> PredefinedEntities = {"amp", "lt", "gt", "quot", "apos"};
@@ -337,5 +333,5 @@ SvgTags scanSvgTags(const QByteArray& text)
 
 bool isReadSvgAttribute(QByteArrayView name)
 {
-    return ReadAttributes.contains(name);
+    return ParsedStyle.contains(name) || ParsedGeometry.contains(name) || RewritingReads.contains(name);
 }

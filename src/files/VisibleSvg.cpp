@@ -758,8 +758,9 @@ bool setsDisplayTwice(const QByteArray& text)
 /// attributes behind as many as it reads.
 bool outgrowsParser(const SvgTags& tags)
 {
-    // Elements of other kinds count as well: enough of them are groups to the parser, or become groups.
-    return tags.deepestNesting > MaxParserGroups || tags.mostAttributes > ParserAttributes;
+    // The root stands around the groups. Elements of other kinds count as well: links and drawings within the
+    // drawing become groups.
+    return tags.deepestNesting > MaxParserGroups + 1 || tags.mostAttributes > ParserAttributes;
 }
 
 bool needsRewriting(const QByteArray& text)
