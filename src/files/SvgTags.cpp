@@ -153,9 +153,9 @@ public:
                 break;
         }
         SvgTags tags;
-        if (m_condensing) {
-            m_condensed += QByteArrayView(m_text).sliced(m_copied);
-            tags.text = std::move(m_condensed);
+        if (m_blanking) {
+            m_blanked += QByteArrayView(m_text).sliced(m_copied);
+            tags.text = std::move(m_blanked);
         } else {
             tags.text = m_text;
         }
@@ -278,7 +278,7 @@ private:
         return Attribute{space, name, close + 1, isPlainName(name) && isPlainValue(value)};
     }
 
-    /// Leaves out of a crowded tag what nothing reads, keeping names that stand twice for the reader to refuse.
+    /// Blanks out of a crowded tag what nothing reads, keeping names that stand twice for the reader to refuse.
     /// `tail` is where the text after its last attribute begins.
     void finishTag(qsizetype tail, bool spaced)
     {
@@ -291,33 +291,51 @@ private:
         uses.reserve(count);
         for (const Attribute& attribute : m_attributes)
             ++uses[attribute.name];
-        if (!m_condensing) {
-            m_condensing = true;
-            m_condensed.reserve(m_text.size());
+        if (!m_blanking) {
+            m_blanking = true;
+            m_blanked.reserve(m_text.size());
         }
         const QByteArrayView text(m_text);
-        m_condensed += text.sliced(m_copied, m_attributes.front().start - m_copied);
+        m_blanked += text.sliced(m_copied, m_attributes.front().start - m_copied);
         qsizetype kept = 0;
         for (const Attribute& attribute : m_attributes) {
             const QByteArrayView whole = text.sliced(attribute.start, attribute.end - attribute.start);
             if (!attribute.plain || uses.value(attribute.name) > 1 || attribute.name.startsWith("xmlns") ||
                 isReadSvgAttribute(attribute.name)) {
-                m_condensed += whole;
+                m_blanked += whole;
                 ++kept;
             } else {
-                // Its lines stay, so that the reader tells the same lines.
-                m_condensed += QByteArray(whole.count('\n'), '\n');
+                m_blanked += blank(whole);
             }
         }
         m_copied = tail;
         m_mostAttributes = std::max(m_mostAttributes, kept);
     }
 
+    /// Space as wide as `text`, over as many lines, so that the reader tells the same line and column of what
+    /// follows.
+    static QByteArray blank(QByteArrayView text)
+    {
+        QByteArray space;
+        qsizetype line = 0;
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            if (at < text.size() && text[at] != '\n' && text[at] != '\r')
+                continue;
+            // The reader counts what UTF-8 decodes to; a piece between two characters of ASCII decodes alone as
+            // within the whole.
+            space += QByteArray(QString::fromUtf8(text.sliced(line, at - line)).size(), ' ');
+            if (at < text.size())
+                space += text[at];
+            line = at + 1;
+        }
+        return space;
+    }
+
     const QByteArray& m_text;
     std::vector<Attribute> m_attributes;
-    bool m_condensing = false;
-    QByteArray m_condensed;
-    /// What of the text is in the condensed one already.
+    bool m_blanking = false;
+    QByteArray m_blanked;
+    /// What of the text is in the blanked one already.
     qsizetype m_copied = 0;
     int m_depth = 0;
     int m_deepest = 0;

@@ -12,13 +12,13 @@ inline constexpr qsizetype ParserAttributes = 127;
 
 /// What the pass finds.
 struct SvgTags {
-    /// The drawing, with the attributes that neither NanoSVG nor the rewriting reads left out of every tag that holds
-    /// more than NanoSVG reads: the same text when there is none. What a reader of XML would refuse stays, and so do
-    /// the lines.
+    /// The drawing, with the attributes that neither NanoSVG nor the rewriting reads blanked out of every tag that
+    /// holds more than NanoSVG reads: the same text when there is none. What a reader of XML would refuse stays, and
+    /// so does the line and column of everything else.
     QByteArray text;
     /// Elements open within each other at the deepest place, the root among them.
     int deepestNesting = 0;
-    /// The attributes of the most crowded tag, those left out not counted.
+    /// The attributes of the most crowded tag, those blanked out not counted.
     qsizetype mostAttributes = 0;
 };
 

@@ -330,17 +330,17 @@ TEST_CASE("an element's attributes are read wherever they stand among many")
     CHECK(doc.selectionBoundingRect().size() == QSizeF(30, 20));
 }
 
-TEST_CASE("leaving what nothing reads out of a crowded tag keeps what a reader of XML refuses, and on which line")
+TEST_CASE("blanking out what nothing reads of a crowded tag keeps what a reader of XML refuses, and where")
 {
     const auto verdict = [](const QByteArray& text) {
         QXmlStreamReader reader(QString::fromUtf8(text));
         reader.setNamespaceProcessing(false);
         while (!reader.atEnd())
             reader.readNext();
-        return std::pair(reader.errorString(), reader.lineNumber());
+        return std::tuple(reader.errorString(), reader.lineNumber(), reader.columnNumber());
     };
     const QByteArray crowded = unreadAttributes(400).toUtf8();
-    // Whether the tag is shortened: not where the reader refuses it before it compares attributes, nor where the
+    // Whether the tag is blanked: not where the reader refuses it before it compares attributes, nor where the
     // markup cannot be followed.
     const std::pair<QByteArray, bool> cases[] = {
         {"<rect" + crowded + "width='1'/>", true},
@@ -352,16 +352,17 @@ TEST_CASE("leaving what nothing reads out of a crowded tag keeps what a reader o
         {"<rect" + crowded + "7b='1'/>", true},
         {"<rect" + crowded + "b\xEF\xBF\xBF='1'/>", true},
         {"<rect" + crowded + "/>\n\n</g>", true},
+        {"<rect" + crowded + "data-\xC3\xBC='\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80'/></g>", true},
         {"<rect" + crowded + "b='1'c='2'/>", false},
         {"<!-- <rect" + crowded + "/> --><!DOCTYPE svg [<!ENTITY e '<g>'>]>", false},
         {"<rect" + crowded + "b='unclosed/>", false},
     };
-    for (const auto& [body, shortened] : cases) {
+    for (const auto& [body, blanked] : cases) {
         const QByteArray text = "<svg>\n" + body + "\n</svg>";
         CAPTURE(text.right(60).toStdString());
         const SvgTags tags = scanSvgTags(text);
         CHECK(verdict(tags.text) == verdict(text));
-        CHECK((tags.text.size() < text.size()) == shortened);
+        CHECK((tags.text != text) == blanked);
     }
 }
 
