@@ -4,6 +4,7 @@
 
 #include "files/ParsedSvg.h"
 
+#include "files/SvgFault.h"
 #include "files/VisibleSvg.h"
 
 #include <QRegularExpression>
@@ -39,9 +40,19 @@ void keepProportions(QByteArray& text)
 
 } // namespace
 
-ParsedSvg parseSvg(const QByteArray& text, const char* units, QString* refusal)
+ParsedSvg parseSvg(const QByteArray& text, const char* units, QString* refusal, QString* warning)
 {
-    std::optional<QByteArray> visible = visibleSvg(text, refusal);
+    const std::optional<SvgFault> fault = svgFaultOf(text);
+    if (fault && fault->beforeAnyElement) {
+        if (refusal)
+            *refusal = fault->message();
+        reportUnreadableSvg();
+        return {nullptr, nsvgDelete};
+    }
+    if (fault && warning)
+        *warning = fault->message();
+
+    std::optional<QByteArray> visible = visibleSvg(text, fault ? XmlForm::Broken : XmlForm::WellFormed, refusal);
     if (!visible) {
         reportUnreadableSvg();
         return {nullptr, nsvgDelete};
