@@ -115,6 +115,11 @@ TEST_CASE("a page of other proportions than its view box distorts a drawing only
         {"width='200mm' stroke-width='1'", {20, 20}},
         {"height='200mm' stroke-width='1'", {40, 40}},
         {"width='200mm' height='200mm' preserveAspectRatio='none'", {20, 40}},
+        // A size that is negative or cannot be read is none.
+        {"width='200mm' height='-5'", {20, 20}},
+        {"width='-5mm' height='200mm'", {40, 40}},
+        {"width='200mm' height='12abc'", {20, 20}},
+        {"width='1e999' height='200mm'", {40, 40}},
     };
     for (const auto& [size, expected] : cases) {
         INFO(size);
@@ -122,6 +127,25 @@ TEST_CASE("a page of other proportions than its view box distorts a drawing only
         REQUIRE(DocLoaders::insertSvgString(&doc, "<svg viewBox='0 0 100 50' " + size + "><circle r='5'/></svg>"));
         CHECK(doc.selectionBoundingRect().width() == Approx(expected.width()));
         CHECK(doc.selectionBoundingRect().height() == Approx(expected.height()));
+    }
+}
+
+TEST_CASE("a page without a view box takes a size that is negative or cannot be read for none")
+{
+    const QString square = "><rect x='10' y='10' width='50' height='50'/></svg>";
+    // In pixels, at 96 to the inch.
+    const double side = 50 * 25.4 / 96;
+    for (const QString& root : {
+             QString("<svg width='100' height='-5'"),
+             QString("<svg width='-100' height='x5'"),
+             // Only the root's own size, wherever the text shows another.
+             QString::fromUtf8("<!-- é <svg height='-5'> --><svg data-size=\" height='-5'\" height='-5.0'"),
+         }) {
+        CAPTURE(root);
+        CADDoc doc;
+        REQUIRE(DocLoaders::insertSvgString(&doc, root + square));
+        CHECK(doc.selectionBoundingRect().width() == Approx(side));
+        CHECK(doc.selectionBoundingRect().height() == Approx(side));
     }
 }
 
