@@ -268,7 +268,8 @@ std::optional<Drawing> treeOf(const QByteArray& text)
             sheet.add(reader.text());
         }
     }
-    if (reader.hasError() || drawing.elements.empty())
+    // What stands before a fault is read; the writing closes what is still open.
+    if (drawing.elements.empty())
         return std::nullopt;
     for (Element& element : drawing.elements) {
         if (Shapes.contains(element.name))
@@ -641,13 +642,14 @@ bool needsRewriting(const QByteArray& text)
            setsDisplayTwice(text) || hasUnreadableNumbers(text);
 }
 
-std::optional<QByteArray> rewritten(const QByteArray& text, QString* refusal)
+std::optional<QByteArray> rewritten(const QByteArray& text, XmlForm form, QString* refusal)
 {
-    if (!needsRewriting(text))
+    // Broken text is always rewritten, for the parser would read on past the fault.
+    if (form == XmlForm::WellFormed && !needsRewriting(text))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)
-        return text;
+        return form == XmlForm::WellFormed ? std::optional(text) : std::nullopt;
     Writer writer(*drawing);
     std::optional<QByteArray> written = writer.write();
     if (!written && refusal)
@@ -657,9 +659,9 @@ std::optional<QByteArray> rewritten(const QByteArray& text, QString* refusal)
 
 } // namespace
 
-std::optional<QByteArray> visibleSvg(const QByteArray& text, QString* refusal)
+std::optional<QByteArray> visibleSvg(const QByteArray& text, XmlForm form, QString* refusal)
 {
-    std::optional<QByteArray> visible = rewritten(text, refusal);
+    std::optional<QByteArray> visible = rewritten(text, form, refusal);
     if (visible)
         *visible = withReadableTransforms(std::move(*visible));
     return visible;
