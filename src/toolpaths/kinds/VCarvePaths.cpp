@@ -185,14 +185,15 @@ private:
         const double stepover = m_job.veeStepover;
         const ClipperLib::Paths area = filledArea(restArea);
         const ClipperLib::Paths ringArea = kr::OffsetPaths(area, -stepover / 2.0);
-        const ClipperLib::Paths left = kr::Subtract(area, kr::OffsetPaths(ringArea, stepover / 2.0 + m_job.tolerance));
-        if (left.empty())
-            return {};
-        const ClipperLib::Paths farFromRings = kr::Subtract(left, kr::OffsetPaths(ringArea, stepover));
+        const ClipperLib::Paths farFromRings = kr::Subtract(area, kr::OffsetPaths(ringArea, stepover));
         if (farFromRings.empty())
             return {};
-        const ClipperLib::Paths farFromWalls = kr::OffsetPaths(filledArea(bottom), -stepover);
-        return kr::FromClipperPaths(piecesReaching(left, kr::Intersect(farFromRings, farFromWalls)));
+        const ClipperLib::Paths farFromPasses =
+            kr::Intersect(farFromRings, kr::OffsetPaths(filledArea(bottom), -stepover));
+        if (kr::PathsArea(farFromPasses) < Sliver * kr::SquareUnitsPerSquareMm)
+            return {};
+        const ClipperLib::Paths left = kr::Subtract(area, kr::OffsetPaths(ringArea, stepover / 2.0 + m_job.tolerance));
+        return kr::FromClipperPaths(piecesReaching(left, farFromPasses));
     }
 
     void finishNarrowBottom(const Region2d& region, const Progress& progress)
