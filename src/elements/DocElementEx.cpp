@@ -1,6 +1,7 @@
 #include "elements/DocElementEx.h"
 
 #include "elements/CoordinateRange.h"
+#include "elements/GeometryNumbers.h"
 
 #include "cad2d/Uuid.h"
 
@@ -147,6 +148,12 @@ QJsonObject elementToJson(const DocElementExPtr& element)
 
 DocElementExPtr elementFromJson(const QJsonObject& json, ElementGeometryPtr geometry)
 {
+    const DocElementExPtr element = elementFromJsonUnchecked(json, std::move(geometry));
+    return element && holdsElementNumbers(element->geometry()->typeName(), json) ? element : nullptr;
+}
+
+DocElementExPtr elementFromJsonUnchecked(const QJsonObject& json, ElementGeometryPtr geometry)
+{
     const QString id = json["id"].toString();
     if (id.isEmpty() || !geometry)
         return nullptr;
@@ -156,6 +163,12 @@ DocElementExPtr elementFromJson(const QJsonObject& json, ElementGeometryPtr geom
     layerFromJson(json["layer"].toObject(), layer);
     element->setLayer(layer);
     element->setGroups(groupsFromJson(json["group_id"].toArray()));
-    // A value of the wrong kind where a number belongs would pass for a 0 or a default of the reader's.
-    return holdsNumbersWhereWritten(json, elementToJson(element)) ? element : nullptr;
+    return element;
+}
+
+bool holdsElementNumbers(std::string_view typeName, const QJsonObject& json)
+{
+    // Every layer is written with the same keys, each always of one kind.
+    static const QJsonObject layerForm = layerToJson(Layer());
+    return holdsGeometryNumbers(typeName, json) && holdsNumbersWhereWritten(json.value("layer"), layerForm);
 }

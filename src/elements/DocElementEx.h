@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class DocElementEx;
@@ -86,7 +87,14 @@ QRectF elementsBoundingRect(const ElementList& elements);
 
 /// The form in which files and the clipboard hold an element.
 QJsonObject elementToJson(const DocElementExPtr& element);
-/// `geometry` is what geometryFromJson read from the same object. Null when it is null or the object has no id.
+/// `geometry` is what geometryFromJson read from the same object. Null when it is null, when the object has no id, or
+/// when it fails holdsElementNumbers.
 DocElementExPtr elementFromJson(const QJsonObject& json, ElementGeometryPtr geometry);
+/// elementFromJson without holdsElementNumbers, for a reader that has checked the object before.
+DocElementExPtr elementFromJsonUnchecked(const QJsonObject& json, ElementGeometryPtr geometry);
+/// False when the JSON of an element whose geometry is of the kind `typeName` holds a flag, a text, a null or a list
+/// where the element keeps a number, in its geometry (holdsGeometryNumbers) or in its layer's colour. Its readers
+/// would have taken 0 or a default there. Safe on any thread.
+bool holdsElementNumbers(std::string_view typeName, const QJsonObject& json);
 
 Q_DECLARE_METATYPE(DocElementExPtr)

@@ -41,6 +41,8 @@ LoadResult svgResult(const SvgImport& svg)
         return result;
     }
 
+    if (!svg.warning.isEmpty())
+        result.warnings.append(svg.warning);
     result.images = svg.images;
     if (!svg.images.isEmpty())
         result.followUp = FollowUp::OfferTrace;

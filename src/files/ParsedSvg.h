@@ -11,8 +11,9 @@
 using ParsedSvg = std::unique_ptr<NSVGimage, decltype(&nsvgDelete)>;
 
 /// Parses UTF-8 text at 96 dots to the inch, into `units` such as "mm" or "px". Null on failure, and `refusal` then
-/// says why, when the drawing says so and `refusal` is given.
-ParsedSvg parseSvg(const QByteArray& text, const char* units, QString* refusal = nullptr);
+/// says why, when the drawing says so and `refusal` is given. Of text that is no well-formed XML, what stands before
+/// the fault; `warning` then says so, when given.
+ParsedSvg parseSvg(const QByteArray& text, const char* units, QString* refusal = nullptr, QString* warning = nullptr);
 
 /// Says on the standard output that a drawing could not be read.
 void reportUnreadableSvg();

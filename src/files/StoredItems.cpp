@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 using namespace NativeFormat;
@@ -67,13 +68,15 @@ constexpr ItemKind ToolpathKind{ToolpathType, "toolpaths", "a toolpath", Largest
 constexpr std::int64_t BatchBytes = 32 * MB;
 
 /// Hands `take` each item of a kind with its JSON object, in the file's order; `take` returns whether it could use the
-/// item.
-template <typename Take>
-void readItems(db::ApplicationFile& file, const ItemKind& kind, kr::ThreadPool& pool, QStringList& warnings, Take take)
+/// item. `check`, which runs on all cores as the items are parsed, may refuse an item for what its JSON holds first.
+template <typename Check, typename Take>
+void readItems(db::ApplicationFile& file, const ItemKind& kind, kr::ThreadPool& pool, QStringList& warnings,
+               Check check, Take take)
 {
     struct Read {
         Item item;
-        bool intact = false;
+        /// Came whole out of the file, and passed `check`.
+        bool readable = false;
         QJsonObject json;
     };
     std::vector<Read> batch;
@@ -86,10 +89,11 @@ void readItems(db::ApplicationFile& file, const ItemKind& kind, kr::ThreadPool& 
                 entry.json =
                     QJsonDocument::fromJson(QByteArray::fromRawData(data.c_str(), qstrlen(data.c_str()))).object();
                 entry.item.data = std::string();
+                entry.readable = entry.readable && check(std::as_const(entry.item), std::as_const(entry.json));
             }
         });
         for (Read& entry : batch) {
-            if (!entry.intact || entry.json.isEmpty() || !take(entry.item, entry.json))
+            if (!entry.readable || entry.json.isEmpty() || !take(entry.item, entry.json))
                 skipped.add(entry.json["name"].toString(QString::fromStdString(entry.item.name)));
             entry.json = {};
         }
@@ -145,7 +149,14 @@ struct Reading {
     template <typename Take>
     void read(const ItemKind& kind, Take take)
     {
-        readItems(file, kind, pool, warnings, take);
+        read(
+            kind, [](const Item&, const QJsonObject&) { return true; }, take);
+    }
+
+    template <typename Check, typename Take>
+    void read(const ItemKind& kind, Check check, Take take)
+    {
+        readItems(file, kind, pool, warnings, check, take);
     }
 };
 
@@ -166,13 +177,15 @@ std::vector<Layer> readLayers(Reading& reading)
 ElementList readElements(Reading& reading)
 {
     ElementList elements;
-    reading.read(ElementKind, [&](const Item& item, const QJsonObject& json) {
-        const DocElementExPtr element =
-            elementFromJson(json, geometryFromJson(QString::fromStdString(item.name), json));
-        if (element)
-            elements.append(element);
-        return element != nullptr;
-    });
+    reading.read(
+        ElementKind, [](const Item& item, const QJsonObject& json) { return holdsElementNumbers(item.name, json); },
+        [&](const Item& item, const QJsonObject& json) {
+            const DocElementExPtr element =
+                elementFromJsonUnchecked(json, geometryFromJson(QString::fromStdString(item.name), json));
+            if (element)
+                elements.append(element);
+            return element != nullptr;
+        });
     return elements;
 }
 

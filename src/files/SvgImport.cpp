@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -138,7 +139,7 @@ void insertIntoDocument(CADDoc* document, const ElementList& elements)
 SvgImport loadSVGFromString(const QString& svg, CADDoc* document, LoadMode mode)
 {
     SvgImport result;
-    const ParsedSvg image = parseSvg(svg.toUtf8(), "mm", &result.failure);
+    const ParsedSvg image = parseSvg(svg.toUtf8(), "mm", &result.failure, &result.warning);
     if (!image)
         return result;
 
@@ -148,7 +149,9 @@ SvgImport loadSVGFromString(const QString& svg, CADDoc* document, LoadMode mode)
     result.pathCount = static_cast<int>(elements.size());
 
     if (elements.isEmpty()) {
-        if (result.images.isEmpty() && result.skippedPaths == 0)
+        if (result.images.isEmpty() && !result.warning.isEmpty())
+            result.failure = std::exchange(result.warning, {});
+        else if (result.images.isEmpty() && result.skippedPaths == 0)
             result.failure = NoSvgGeometry;
         return result;
     }

@@ -23,6 +23,8 @@ struct SvgImport {
     bool hasText = false;
     /// Why nothing was loaded, when the drawing tells.
     QString failure;
+    /// Why part of the drawing may be missing from what was loaded.
+    QString warning;
 };
 
 SvgImport loadSVGFromString(const QString& svg, CADDoc* document, LoadMode mode);

@@ -277,7 +277,8 @@ std::optional<Drawing> treeOf(const QByteArray& text)
             sheet.add(reader.text());
         }
     }
-    if (reader.hasError() || drawing.elements.empty())
+    // What stands before a fault is read; the writing closes what is still open.
+    if (drawing.elements.empty())
         return std::nullopt;
     for (Element& element : drawing.elements) {
         if (Shapes.contains(element.name))
@@ -774,16 +775,15 @@ bool needsRewriting(const QByteArray& text)
            setsDisplayTwice(text) || hasUnreadableNumbers(text);
 }
 
-std::optional<QByteArray> rewritten(const QByteArray& original, QString* refusal)
+std::optional<QByteArray> rewritten(const SvgTags& tags, XmlForm form, QString* refusal)
 {
-    // Before any reader of XML, which would take minutes over an element with very many attributes.
-    const SvgTags tags = scanSvgTags(original);
     const QByteArray& text = tags.text;
-    if (!outgrowsParser(tags) && !needsRewriting(text))
+    // Broken text is always rewritten, for the parser would read on past the fault.
+    if (form == XmlForm::WellFormed && !outgrowsParser(tags) && !needsRewriting(text))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)
-        return text;
+        return form == XmlForm::WellFormed ? std::optional(text) : std::nullopt;
     Writer writer(*drawing);
     std::optional<QByteArray> written = writer.write();
     if (!written && refusal)
@@ -793,9 +793,9 @@ std::optional<QByteArray> rewritten(const QByteArray& original, QString* refusal
 
 } // namespace
 
-std::optional<QByteArray> visibleSvg(const QByteArray& text, QString* refusal)
+std::optional<QByteArray> visibleSvg(const SvgTags& drawing, XmlForm form, QString* refusal)
 {
-    std::optional<QByteArray> visible = rewritten(text, refusal);
+    std::optional<QByteArray> visible = rewritten(drawing, form, refusal);
     if (visible)
         *visible = withReadableTransforms(std::move(*visible));
     return visible;

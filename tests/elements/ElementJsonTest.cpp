@@ -3,7 +3,73 @@
 #include "elements/DocElementEx.h"
 #include "elements/JsonValues.h"
 
+#include <span>
+#include <variant>
+#include <vector>
+
 namespace {
+
+/// The keys and indices that lead to a value inside a JSON object.
+using Place = std::vector<std::variant<QString, qsizetype>>;
+
+bool holdsNumbers(const QJsonValue& value)
+{
+    if (value.isArray())
+        return std::ranges::any_of(value.toArray(), [](const QJsonValue& entry) { return holdsNumbers(entry); });
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        return std::ranges::any_of(object, [](const QJsonValue& entry) { return holdsNumbers(entry); });
+    }
+    return value.isDouble();
+}
+
+/// Every place that holds a number, or a list or an object with numbers inside.
+void findNumbers(const QJsonValue& value, Place& at, std::vector<Place>& places)
+{
+    if (!holdsNumbers(value))
+        return;
+    places.push_back(at);
+    const auto visit = [&](auto step, const QJsonValue& entry) {
+        at.push_back(step);
+        findNumbers(entry, at, places);
+        at.pop_back();
+    };
+    if (value.isArray()) {
+        const QJsonArray entries = value.toArray();
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            visit(i, entries.at(i));
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto entry = object.begin(); entry != object.end(); ++entry)
+            visit(entry.key(), entry.value());
+    }
+}
+
+QJsonValue valueAt(QJsonValue value, const Place& place)
+{
+    for (const auto& step : place) {
+        if (const auto* key = std::get_if<QString>(&step))
+            value = value.toObject().value(*key);
+        else
+            value = value.toArray().at(std::get<qsizetype>(step));
+    }
+    return value;
+}
+
+QJsonValue replaced(const QJsonValue& value, std::span<const Place::value_type> place, const QJsonValue& by)
+{
+    if (place.empty())
+        return by;
+    if (const auto* key = std::get_if<QString>(&place.front())) {
+        QJsonObject object = value.toObject();
+        object[*key] = replaced(object.value(*key), place.subspan(1), by);
+        return object;
+    }
+    const qsizetype index = std::get<qsizetype>(place.front());
+    QJsonArray entries = value.toArray();
+    entries[index] = replaced(entries.at(index), place.subspan(1), by);
+    return entries;
+}
 
 DocElementExPtr read(const QJsonObject& json)
 {
@@ -49,6 +115,45 @@ TEST_CASE("every kind survives JSON with its tabs, groups and layer")
         REQUIRE(geometry->tabs().size() == 1);
         CHECK(geometry->tabs()[0].u == 0.5);
         CHECK(geometry->tabs()[0].pos.Distance(sample->tabs()[0].pos) < 0.03);
+    }
+}
+
+TEST_CASE("a value of another kind in any place where an element writes numbers fails its check, and nothing else")
+{
+    Layer layer;
+    layer.blue = 200;
+    std::vector<ElementGeometryPtr> samples = samplesWithTabs();
+    samples.push_back(RectangleGeometry::create({}, 30, 20, 1, RectangleCornerType::Dogbone));
+    for (const ElementGeometryPtr& sample : samples) {
+        CAPTURE(kindOf(sample));
+        const DocElementExPtr element = DocElementEx::create("id", sample);
+        element->setLayer(layer);
+        element->setGroups({"inner"});
+        const QJsonObject written = elementToJson(element);
+        REQUIRE(holdsElementNumbers(sample->typeName(), written));
+
+        std::vector<Place> places;
+        for (auto entry = written.begin(); entry != written.end(); ++entry) {
+            Place at{entry.key()};
+            findNumbers(entry.value(), at, places);
+        }
+        REQUIRE(places.size() > 10);
+        for (const Place& place : places) {
+            const QJsonValue stored = valueAt(written, place);
+            const QJsonValue otherKinds[] = {
+                true, "1", QJsonValue::Null, stored.isDouble() ? QJsonValue(QJsonArray{1}) : QJsonValue(1),
+                stored.isObject() ? QJsonValue(QJsonArray{}) : QJsonValue(QJsonObject{{"x", 1}})};
+            for (const QJsonValue& other : otherKinds) {
+                CAPTURE(QJsonDocument(replaced(written, place, other).toObject()).toJson(QJsonDocument::Compact));
+                CHECK_FALSE(holdsElementNumbers(sample->typeName(), replaced(written, place, other).toObject()));
+            }
+        }
+        // Texts, flags and what is left out are no numbers.
+        QJsonObject trimmed = written;
+        trimmed["layer"] = QJsonObject{{"name", true}, {"visible", "no"}};
+        trimmed["group_id"] = "outer";
+        trimmed.remove("tabs");
+        CHECK(holdsElementNumbers(sample->typeName(), trimmed));
     }
 }
 

@@ -147,6 +147,11 @@ TEST_CASE("a flag, a text, a null or a list where a number belongs skips the ite
         {"rectangle", "element", R"({"id": "f", "width": "12abc"})", "elements", "rectangle"},
         {"rectangle", "element", R"({"id": "f", "width": []})", "elements", "rectangle"},
         {"rectangle", "element", R"({"id": "f", "layer": {"uuid": "b", "red": true}})", "elements", "rectangle"},
+        {"rectangle", "element", R"({"id": "f", "layer": "b"})", "elements", "rectangle"},
+        // A rotation that reads as 0 is not written, so the text would pass for an upright rectangle.
+        {"rectangle", "element", R"({"id": "f", "rotation": "12"})", "elements", "rectangle"},
+        // What a circle writes of its outline, although it is made from its centre and radius.
+        {"circle", "element", R"({"id": "f", "radius": 5, "points": [[0, 0], "0 5"]})", "elements", "circle"},
         {"path", "element", nullPoint.c_str(), "elements", "path"},
         {"Odd", "layer", R"({"uuid": "f", "name": "Odd", "blue": "9"})", "layers", "Odd"},
         {"contour", "toolpath", R"({"toolpath_group": "g", "name": "Odd", "speeds": {"rpm": true}})", "toolpaths",

@@ -5,6 +5,7 @@
 #include "files/DocLoaders.h"
 #include "files/ParsedSvg.h"
 #include "files/SvgExport.h"
+#include "files/SvgFault.h"
 #include "files/SvgImport.h"
 #include "files/SvgRasterizer.h"
 #include "files/SvgTags.h"
@@ -134,6 +135,11 @@ TEST_CASE("a page of other proportions than its view box distorts a drawing only
         {"width='200mm' stroke-width='1'", {20, 20}},
         {"height='200mm' stroke-width='1'", {40, 40}},
         {"width='200mm' height='200mm' preserveAspectRatio='none'", {20, 40}},
+        // A size that is negative or cannot be read is none.
+        {"width='200mm' height='-5'", {20, 20}},
+        {"width='-5mm' height='200mm'", {40, 40}},
+        {"width='200mm' height='12abc'", {20, 20}},
+        {"width='1e999' height='200mm'", {40, 40}},
     };
     for (const auto& [size, expected] : cases) {
         INFO(size);
@@ -141,6 +147,25 @@ TEST_CASE("a page of other proportions than its view box distorts a drawing only
         REQUIRE(DocLoaders::insertSvgString(&doc, "<svg viewBox='0 0 100 50' " + size + "><circle r='5'/></svg>"));
         CHECK(doc.selectionBoundingRect().width() == Approx(expected.width()));
         CHECK(doc.selectionBoundingRect().height() == Approx(expected.height()));
+    }
+}
+
+TEST_CASE("a page without a view box takes a size that is negative or cannot be read for none")
+{
+    const QString square = "><rect x='10' y='10' width='50' height='50'/></svg>";
+    // In pixels, at 96 to the inch.
+    const double side = 50 * 25.4 / 96;
+    for (const QString& root : {
+             QString("<svg width='100' height='-5'"),
+             QString("<svg width='-100' height='x5'"),
+             // Only the root's own size, wherever the text shows another.
+             QString::fromUtf8("<!-- é <svg height='-5'> --><svg data-size=\" height='-5'\" height='-5.0'"),
+         }) {
+        CAPTURE(root);
+        CADDoc doc;
+        REQUIRE(DocLoaders::insertSvgString(&doc, root + square));
+        CHECK(doc.selectionBoundingRect().width() == Approx(side));
+        CHECK(doc.selectionBoundingRect().height() == Approx(side));
     }
 }
 
@@ -437,9 +462,64 @@ TEST_CASE("uses that refer to themselves are left out, and uses that multiply ea
     CHECK(deep.warnings == QStringList{SvgUsesTooDeep});
     CHECK(doc.elements().size() == 1);
 
-    // What is no well-formed XML still goes to the parser, which reads what it can.
+    // Of what is no well-formed XML, what stands before the fault.
     REQUIRE(DocLoaders::insertSvgString(&doc, page("<rect width='10' height='10'><use href='#x'/>")));
     CHECK(doc.elements().size() == 2);
+}
+
+TEST_CASE("a drawing that breaks off or goes wrong brings in what stands before, and says so")
+{
+    const auto invalid = [](const char* where) {
+        return QString("Invalid XML on line 2, column %1; part of the drawing may be missing").arg(where);
+    };
+    struct Case {
+        QString rest;
+        QSizeF size;
+        QString warning;
+    };
+    const Case cases[] = {
+        // The shape that it breaks off in is left out; what is open around the others is closed.
+        {"<path d='M0 0 L10 10'/><g><path d='M20", {10, 10}, SvgBreaksOff},
+        {"<rect width='10' height='10'/><g transform='translate(30 0)'><rect width='10' height='10'/><rect/",
+         {40, 10},
+         SvgBreaksOff},
+        {"<rect width='10' height='10'/><g></h><rect width='90' height='90'/></g></svg>",
+         {10, 10},
+         invalid("37 (Opening and ending tag mismatch)")},
+        {"<rect width='10' height='10'/><rect width='90' height='90'/></svg>x",
+         {90, 90},
+         invalid("67 (Extra content at end of document)")},
+        // Nothing of it can be read.
+        {"<path d='M0 0 L1", {}, SvgBreaksOff},
+        {"<rect width='10' height='10' width='20'/></svg>", {}, invalid("41 (Attribute 'width' redefined)")},
+    };
+    for (const auto& [rest, size, warning] : cases) {
+        CAPTURE(rest);
+        CADDoc doc;
+        const DocLoaders::LoadResult result =
+            DocLoaders::insertSvgString(&doc, "<svg width='100mm' height='100mm' viewBox='0 0 100 100'>\n" + rest);
+        CHECK(result.warnings == QStringList{warning});
+        CHECK(result.loaded == !size.isEmpty());
+        CHECK(doc.elements().isEmpty() == size.isEmpty());
+        CHECK(doc.selectionBoundingRect().size() == (size.isEmpty() ? QSizeF(0, 0) : size));
+    }
+
+    // Opened as a file, too.
+    const QTemporaryDir folder;
+    CADDoc doc;
+    const QString cut = makeFile(folder.filePath("cut.svg"), "<svg><rect width='10' height='10'/><rect width='9");
+    const DocLoaders::LoadResult opened = DocLoaders::openFile(&doc, cut);
+    CHECK(opened.warnings == QStringList{SvgBreaksOff});
+    CHECK(doc.elements().size() == 1);
+
+    // Before its first element.
+    for (const QString& text : {QString("<svg width='10"), QString("<?xml version='1.0'?>"), QString("no drawing")}) {
+        CAPTURE(text);
+        CADDoc doc;
+        const DocLoaders::LoadResult result = DocLoaders::insertSvgString(&doc, text);
+        CHECK_FALSE(result);
+        CHECK(result.warningText().startsWith(text.startsWith('n') ? "Invalid XML on line 1" : SvgBreaksOff));
+    }
 }
 
 TEST_CASE("a drawing that brings nothing in says why")

@@ -439,3 +439,50 @@ TEST_CASE("a spike however narrow is V-carved to the depth that its width allows
         }
     }
 }
+
+TEST_CASE("a V-carving's flat bottom keeps no fin where two areas of the pocket tool all but meet")
+{
+    // Two rooms joined by a doorway between the points of two notches. The pocket tool cannot pass through it: from
+    // each side it reaches to `gap` / 2 from the doorway's middle, where only the V-bit can take the strip between.
+    constexpr double Depth = 3.0;
+    constexpr double PocketRadius = 3.0;
+    constexpr double Stepover = 0.4;
+    for (const auto& [angle, gap] : {std::pair{45.0, 0.15}, std::pair{30.0, 0.3}}) {
+        CAPTURE(angle);
+        const double reach = Depth * std::tan(angle * std::numbers::pi / 180.0);
+        const double doorway = std::sqrt(std::pow(reach + PocketRadius, 2) - std::pow(PocketRadius + gap / 2, 2));
+        const shapes::Outlines rooms{{{-15, -10},
+                                      {-1, -10},
+                                      {0, -doorway},
+                                      {1, -10},
+                                      {15, -10},
+                                      {15, 10},
+                                      {1, 10},
+                                      {0, doorway},
+                                      {-1, 10},
+                                      {-15, 10},
+                                      {-15, -10}}};
+        const QJsonObject keys{{"tool", tool(vlTool::Type::Vee, 12.0, angle)},
+                               {"tool_pocket", endMill(2 * PocketRadius)},
+                               {"end_depth", QString::number(Depth)},
+                               {"stepover", Stepover},
+                               {"stepover_pocket", 2.0},
+                               {"tolerance", 0.01}};
+        const ToolpathInputs inputs = design(rooms);
+        Stock stock = Stock::around(rooms, Cutter::vee(12.0, angle), 0.05);
+        stock.setCutter(Cutter::flat(2 * PocketRadius));
+        stock.run(movesOf("advanced_vcarve_toolpath", with(keys, {{"link_type", 2}}), inputs), JobClearance);
+        stock.setCutter(Cutter::vee(12.0, angle));
+        stock.run(movesOf("advanced_vcarve_toolpath", with(keys, {{"link_type", 1}}), inputs), JobClearance);
+        CHECK(stock.cutByRapids() == 0.0);
+        CHECK(stock.cutOutside(rooms, 0.03) == 0.0);
+
+        // Where the V-bit's tip can go to full depth without touching a wall, at most the ridges between its passes
+        // may stand: the flanks of a cone that cuts a stepover apart.
+        const double ridge = Stepover / std::tan(angle * std::numbers::pi / 180.0);
+        CHECK(stock.areaWhere([&](const Point2d& place, double height) {
+            return rooms[0].WindingNumber(place) != 0 && rooms[0].Distance(place) > reach + 0.05 &&
+                   height > -Depth + ridge;
+        }) == 0.0);
+    }
+}

@@ -6,6 +6,8 @@
 #include "cam2d/RestPocket.h"
 #include "cam2d/VCarve2D.h"
 #include "geometry/Angles.h"
+#include "geometry/Booleans.h"
+#include "geometry/Offsets.h"
 #include "geometry/Regions.h"
 #include "toolpaths/kinds/Calculation.h"
 
@@ -15,7 +17,7 @@
 
 namespace {
 
-/// A flat bottom with less width (mm) or area (mm²) than this does not count as one.
+/// A flat bottom, or a part of one, with less width (mm) or area (mm²) than this does not count as one.
 constexpr double Sliver = 0.005;
 constexpr double ThinningTolerance = 0.0125;
 
@@ -33,6 +35,30 @@ void simplify(std::vector<Polyline>& paths)
 {
     for (Polyline& path : paths)
         path.Simplify(ThinningTolerance);
+}
+
+/// What lies inside an odd number of the outlines.
+ClipperLib::Paths filledArea(const Outlines& outlines)
+{
+    return kr::UnionAll(kr::ToClipperPaths(outlines), kr::EvenOdd);
+}
+
+/// The pieces of the area, each with its holes, that overlap `places` by a sliver or more.
+ClipperLib::Paths piecesReaching(const ClipperLib::Paths& area, const ClipperLib::Paths& places)
+{
+    ClipperLib::PolyTree tree;
+    kr::BuildPolyTree(area, tree);
+    ClipperLib::Paths pieces;
+    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+        if (node->IsHole())
+            continue;
+        ClipperLib::Paths piece{node->Contour};
+        for (const ClipperLib::PolyNode* hole : node->Childs)
+            piece.push_back(hole->Contour);
+        if (kr::PathsArea(kr::Intersect(piece, places)) >= Sliver * kr::SquareUnitsPerSquareMm)
+            pieces.insert(pieces.end(), piece.begin(), piece.end());
+    }
+    return pieces;
 }
 
 class Planner {
@@ -140,9 +166,34 @@ private:
         rest.contours = inTile(bottom);
         rest.Calculate();
         for (Outlines& corners : rest.results) {
-            if (!corners.empty())
-                append(m_paths.rest, clearWithVee(std::move(corners), m_job.veeStepover / 2.0, progress));
+            if (corners.empty())
+                continue;
+            Outlines strips = strandedStrips(corners, rest.contours);
+            append(m_paths.rest, clearWithVee(std::move(corners), m_job.veeStepover / 2.0, progress));
+            if (!strips.empty())
+                append(m_paths.rest, clearWithVee(std::move(strips), 0.0, progress));
         }
+    }
+
+    /// The rings that clear a rest area keep half a stepover inside it, so they leave out every part of it that is
+    /// narrower than a stepover. Beside a wall of the bottom that is no loss, as the bottom's outline is cut at full
+    /// depth; but a strip between two places that the pocket tool reached has no pass of the V-bit near it, and would
+    /// stand as a fin. These are the parts left out, each whole, that reach farther than a stepover from the rings and
+    /// from the walls.
+    Outlines strandedStrips(const Outlines& restArea, const Outlines& bottom) const
+    {
+        const double stepover = m_job.veeStepover;
+        const ClipperLib::Paths area = filledArea(restArea);
+        const ClipperLib::Paths ringArea = kr::OffsetPaths(area, -stepover / 2.0);
+        const ClipperLib::Paths farFromRings = kr::Subtract(area, kr::OffsetPaths(ringArea, stepover));
+        if (farFromRings.empty())
+            return {};
+        const ClipperLib::Paths farFromPasses =
+            kr::Intersect(farFromRings, kr::OffsetPaths(filledArea(bottom), -stepover));
+        if (kr::PathsArea(farFromPasses) < Sliver * kr::SquareUnitsPerSquareMm)
+            return {};
+        const ClipperLib::Paths left = kr::Subtract(area, kr::OffsetPaths(ringArea, stepover / 2.0 + m_job.tolerance));
+        return kr::FromClipperPaths(piecesReaching(left, farFromPasses));
     }
 
     void finishNarrowBottom(const Region2d& region, const Progress& progress)

@@ -2,6 +2,7 @@
 #include "commands/file/FileImageList.h"
 #include "files/NativeSave.h"
 #include "files/Sqlite.h"
+#include "files/SvgFault.h"
 #include "support/model/TextFiles.h"
 #include "support/ui/WindowDriver.h"
 
@@ -122,7 +123,11 @@ TEST_CASE("a file that cannot be imported gets a message and changes nothing")
     const std::pair<QString, QString> cases[] = {
         {broken("a.dxf"), "No geometry found in file."},
         {ui.file("absent.dxf"), "File does not exist."},
-        {broken("a.svg"), "Could not import file: " + ui.file("a.svg") + "\n\nNo geometry found in file."},
+        {broken("a.svg"), "Could not import file: " + ui.file("a.svg") +
+                              "\n\nInvalid XML on line 1, column 1 (Start tag expected); part of the drawing may be "
+                              "missing"},
+        {makeFile(ui.file("cut.svg"), "<svg><path d='M0 0 L1"),
+         "Could not import file: " + ui.file("cut.svg") + "\n\n" + SvgBreaksOff},
         {broken("a.vld"), "Could not import file: " + ui.file("a.vld") + "\n\nThe file is not a Velmora design."},
         {broken("a.svg.bak"), "Could not import file: " + ui.file("a.svg.bak")},
     };
@@ -149,7 +154,7 @@ TEST_CASE("a file that cannot be imported gets a message and changes nothing")
     CHECK_FALSE(ui.doc().canUndo());
 }
 
-TEST_CASE("an imported SVG is warned about only when it has open vectors")
+TEST_CASE("an imported SVG is warned about only when it breaks off or has open vectors")
 {
     WindowDriver ui;
     ui.run("Import2d", {makeFile(ui.file("closed.svg"), rectangleSvg(30))});
@@ -158,6 +163,10 @@ TEST_CASE("an imported SVG is warned about only when it has open vectors")
 
     ui.run("Import2d", {makeFile(ui.file("open.svg"), "<svg width='50' height='50'><path d='M0 0L9 9L30 0'/></svg>")});
     CHECK(ui.dismissMessage().startsWith("The imported file contains open vectors"));
+
+    ui.run("Import2d", {makeFile(ui.file("cut.svg"), "<svg><rect width='10' height='10'/><rect width='9")});
+    CHECK(ui.dismissMessage() == SvgBreaksOff);
+    CHECK(ui.doc().elements().size() == 3);
 }
 
 TEST_CASE("the vector check closes loose lines, ignores the file's units and warns of what stays open")
