@@ -6,6 +6,7 @@
 
 #include "files/SvgFault.h"
 #include "files/SvgNumbers.h"
+#include "files/SvgTags.h"
 #include "files/VisibleSvg.h"
 
 #include <QRegularExpression>
@@ -87,7 +88,9 @@ QByteArray withUsablePageSize(const QByteArray& text)
 
 ParsedSvg parseSvg(const QByteArray& text, const char* units, QString* refusal, QString* warning)
 {
-    const std::optional<SvgFault> fault = svgFaultOf(text);
+    // Before any reader of XML, which would take minutes over an element with very many attributes.
+    SvgTags drawing = scanSvgTags(text);
+    const std::optional<SvgFault> fault = svgFaultOf(drawing.text);
     if (fault && fault->beforeAnyElement) {
         if (refusal)
             *refusal = fault->message();
@@ -97,8 +100,8 @@ ParsedSvg parseSvg(const QByteArray& text, const char* units, QString* refusal, 
     if (fault && warning)
         *warning = fault->message();
 
-    std::optional<QByteArray> visible =
-        visibleSvg(withUsablePageSize(text), fault ? XmlForm::Broken : XmlForm::WellFormed, refusal);
+    drawing.text = withUsablePageSize(drawing.text);
+    std::optional<QByteArray> visible = visibleSvg(drawing, fault ? XmlForm::Broken : XmlForm::WellFormed, refusal);
     if (!visible) {
         reportUnreadableSvg();
         return {nullptr, nsvgDelete};

@@ -49,6 +49,9 @@ public:
         return Reading::Whole;
     }
 
+    /// What the list read so far does to a point.
+    const QTransform& matrix() const { return m_matrix; }
+
 private:
     /// The operation, then its numbers in brackets. Unclosed only when the text ends after whole numbers.
     std::optional<Reading> readItem()
@@ -56,28 +59,53 @@ private:
         const qsizetype start = m_at;
         while (!atEnd() && m_text[m_at].isLetter())
             ++m_at;
-        const std::optional<std::pair<int, int>> counts = argumentCounts(m_text.sliced(start, m_at - start));
+        const QStringView name = m_text.sliced(start, m_at - start);
+        const std::optional<std::pair<int, int>> counts = argumentCounts(name);
         skipSpace();
         if (!counts || atEnd() || m_text[m_at] != u'(')
             return std::nullopt;
         ++m_at;
         skipSpace();
-        int count = 0;
+        std::vector<double> values;
         while (!atEnd() && m_text[m_at] != u')') {
-            if (count > 0)
+            if (!values.empty())
                 skipSeparator();
+            const qsizetype number = m_at;
             if (!readNumber())
                 return std::nullopt;
-            ++count;
+            values.push_back(m_text.sliced(number, m_at - number).toDouble());
             skipSpace();
         }
+        const auto count = static_cast<int>(values.size());
         const bool countFits = count == counts->first || count == counts->second;
         if (!countFits)
             return std::nullopt;
+        // The later operation acts first.
+        m_matrix = operation(name, values) * m_matrix;
         if (atEnd())
             return Reading::Unclosed;
         ++m_at;
         return Reading::Whole;
+    }
+
+    /// One operation, with as many numbers as it takes.
+    static QTransform operation(QStringView name, const std::vector<double>& v)
+    {
+        const auto tangent = [](double degrees) { return std::tan(degrees * std::numbers::pi / 180.0); };
+        if (name == u"matrix")
+            return QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+        if (name == u"translate")
+            return QTransform::fromTranslate(v[0], v.size() == 2 ? v[1] : 0.0);
+        if (name == u"scale")
+            return QTransform::fromScale(v[0], v.size() == 2 ? v[1] : v[0]);
+        if (name == u"rotate" && v.size() == 3)
+            return QTransform::fromTranslate(-v[1], -v[2]) * QTransform().rotate(v[0]) *
+                   QTransform::fromTranslate(v[1], v[2]);
+        if (name == u"rotate")
+            return QTransform().rotate(v[0]);
+        if (name == u"skewX")
+            return QTransform(1.0, 0.0, tangent(v[0]), 1.0, 0.0, 0.0);
+        return QTransform(1.0, tangent(v[0]), 0.0, 1.0, 0.0, 0.0);
     }
 
     /// The numbers that an operation takes: one count or the other.
@@ -139,6 +167,8 @@ private:
                (m_text[m_at] == u' ' || m_text[m_at] == u'\t' || m_text[m_at] == u'\n' || m_text[m_at] == u'\r'))
             ++m_at;
     }
+
+    QTransform m_matrix;
 };
 
 /// Reads the value of a transform declaration as a viewer reads CSS: each function's name runs into its bracket,
@@ -329,6 +359,12 @@ QString readableTransform(const QString& list)
         break;
     }
     return {};
+}
+
+QTransform transformOf(const QString& list)
+{
+    TransformReader reader(list);
+    return reader.read() == Reading::Unreadable ? QTransform() : reader.matrix();
 }
 
 bool declaresStyleTransform(const QByteArray& text)

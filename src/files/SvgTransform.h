@@ -7,12 +7,16 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <QTransform>
 
 #include <optional>
 
 /// `list` as a viewer reads it: unchanged when it is well formed, closed when it lacks only its last bracket, and
 /// empty (no transform) when it cannot be read.
 QString readableTransform(const QString& list);
+
+/// What `list` does to a point, as a viewer reads it: nothing when it cannot be read.
+QTransform transformOf(const QString& list);
 
 /// The transform list of a `transform` declaration in a style, in the CSS syntax a viewer reads there (functions
 /// with commas between their numbers, lengths in pixels, angles in degrees, radians or grads), written as an SVG list

@@ -2,6 +2,7 @@
 
 #include "files/SvgNumbers.h"
 #include "files/SvgStyleSheet.h"
+#include "files/SvgTags.h"
 #include "files/SvgTransform.h"
 
 #include <QHash>
@@ -26,6 +27,9 @@ constexpr int MaxUseDepth = 32;
 constexpr qsizetype MaxPlacedElements = 200'000;
 /// What the copies may add to the text, for the same reason: a few uses of one very long path.
 constexpr qsizetype MaxPlacedBytes = qsizetype{64} << 20;
+/// The parser keeps the state of 127 levels within the drawing's own, and a shape takes one of them while it is read:
+/// groups nested more deeply than this would lose their transform and style.
+constexpr int MaxParserGroups = 126;
 
 /// The words that show that a drawing needs rewriting. Most need none, and reach the parser as they came.
 const QStringList Triggers = {"<use", "visibility", "<pattern", "<symbol", "<marker", "<clipPath", "<mask"};
@@ -41,6 +45,11 @@ const QSet<QString> Containers = {"defs", "g", "a", "svg"};
 /// and a display hide, all that follows; to a viewer they place and hide nothing.
 const QSet<QString> PaintServers = {"linearGradient", "radialGradient", "stop"};
 const QStringList PaintServerLeaks = {"transform", "display"};
+/// What the parser lets what a group holds take of the group's presentation, unless it sets its own.
+const QSet<QString> HandedDown = {"fill",           "fill-opacity",    "fill-rule",         "font-size",
+                                  "opacity",        "stroke",          "stroke-dasharray",  "stroke-dashoffset",
+                                  "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-opacity",
+                                  "stroke-width"};
 const QSet<QString> Shapes = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
 /// What a use says of its own placement, rather than of the style of what it places.
 const QSet<QString> UsePlacement = {"id", "x", "y", "width", "height", "href", "xlink:href", "transform"};
@@ -401,6 +410,18 @@ public:
     }
 
 private:
+    /// What groups hand down to what they hold where the parser has no levels left for them, and so are not written.
+    struct Inherited {
+        /// The groups written around, each on a level of the parser's.
+        int groups = 0;
+        /// The placement of the groups around that are not written.
+        QTransform placement;
+        /// Their presentation, for a shape to take where it sets none of its own.
+        Attributes presentation;
+        /// Whether one of them is not displayed, which hides all that it holds.
+        bool undisplayed = false;
+    };
+
     struct Frame {
         int element;
         /// Set for the group that stands for a use: its one child is what the use refers to.
@@ -411,7 +432,8 @@ private:
         int useDepth = 0;
         /// Uses here place nothing: only what refers to the definitions draws them.
         bool inDefinitions = false;
-        QByteArray closing;
+        QByteArray closing = {};
+        Inherited inherited = {};
     };
 
     void visit(int index, const Frame& parent)
@@ -425,22 +447,31 @@ private:
                   .hidden = hidden,
                   .useDepth = parent.useDepth,
                   .inDefinitions = true,
-                  .closing = {}});
+                  .closing = {},
+                  .inherited = parent.inherited});
         else if (element.name == u"use" && !parent.inDefinitions)
             place(index, parent, hidden);
         else if (element.name == u"svg")
             placeNested(index, parent, hidden);
         else if (!NeverDrawn.contains(element.name) && element.name != u"use" && element.drawable &&
-                 !(hidden && Shapes.contains(element.name))) {
+                 !((hidden || parent.inherited.undisplayed) && Shapes.contains(element.name))) {
             // A link is a group to a viewer; the parser knows no links, and would drop their transform and style.
             const QString name = element.name == u"a" ? QStringLiteral("g") : element.name;
-            openTag(name, PaintServers.contains(name) ? paintServerAttributes(element) : element.attributes,
-                    parent.useDepth > 0);
-            push({.element = index,
-                  .hidden = hidden,
-                  .useDepth = parent.useDepth,
-                  .inDefinitions = parent.inDefinitions || element.name == u"defs",
-                  .closing = closingTag(name)});
+            Frame frame{.element = index,
+                        .hidden = hidden,
+                        .useDepth = parent.useDepth,
+                        .inDefinitions = parent.inDefinitions || element.name == u"defs",
+                        .closing = closingTag(name),
+                        .inherited = parent.inherited};
+            if (name == u"g") {
+                pushGroup(std::move(frame), element.attributes, parent.useDepth > 0);
+                return;
+            }
+            const Attributes attributes = PaintServers.contains(name) ? paintServerAttributes(element)
+                                          : Shapes.contains(name)     ? inheritedBy(element, parent.inherited)
+                                                                      : element.attributes;
+            openTag(name, attributes, parent.useDepth > 0);
+            push(std::move(frame));
         }
     }
 
@@ -469,9 +500,12 @@ private:
             QString::fromLatin1("translate(" + number(lengthOf(use.attribute(u"x"), m_viewport.width())) + " " +
                                 number(lengthOf(use.attribute(u"y"), m_viewport.height())) + ")");
         attributes.append({"transform", readableTransform(use.attribute(u"transform")) + " " + offset});
-        openTag("g", attributes, true);
-        push(
-            {.element = index, .placed = target, .hidden = hidden, .useDepth = parent.useDepth + 1, .closing = "</g>"});
+        pushGroup({.element = index,
+                   .placed = target,
+                   .hidden = hidden,
+                   .useDepth = parent.useDepth + 1,
+                   .inherited = parent.inherited},
+                  attributes, true);
     }
 
     /// A symbol's content, its view box fitted to the size that the use gives it.
@@ -497,8 +531,8 @@ private:
         }
         if (!transform.trimmed().isEmpty())
             attributes.append({"transform", transform});
-        openTag("g", attributes, true);
-        push({.element = index, .hidden = hidden, .useDepth = parent.useDepth, .closing = "</g>"});
+        pushGroup({.element = index, .hidden = hidden, .useDepth = parent.useDepth, .inherited = parent.inherited},
+                  attributes, true);
     }
 
     /// A drawing within the drawing, as a group at its place with its view box fitted to its size. The parser would
@@ -523,12 +557,12 @@ private:
                 transform += ' ' + fitTransform(*box, size, viewport.attribute(u"preserveAspectRatio"));
         }
         attributes.append({"transform", QString::fromLatin1(transform)});
-        openTag("g", attributes, false);
-        push({.element = index,
-              .hidden = hidden,
-              .useDepth = parent.useDepth,
-              .inDefinitions = parent.inDefinitions,
-              .closing = "</g>"});
+        pushGroup({.element = index,
+                   .hidden = hidden,
+                   .useDepth = parent.useDepth,
+                   .inDefinitions = parent.inDefinitions,
+                   .inherited = parent.inherited},
+                  attributes, false);
     }
 
     static Attributes paintServerAttributes(Element element)
@@ -546,18 +580,108 @@ private:
         m_frames.push_back(std::move(frame));
     }
 
+    /// A group, written where the parser has a level left for it. Beyond, what it holds takes its placement and
+    /// presentation in its place, as the parser would have given them.
+    void pushGroup(Frame frame, const Attributes& attributes, bool placed)
+    {
+        Inherited& inherited = frame.inherited;
+        if (inherited.groups < MaxParserGroups) {
+            openTag("g", attributes, placed);
+            ++inherited.groups;
+            frame.closing = "</g>";
+        } else {
+            handDown(inherited, attributes);
+            if (placed)
+                countPlaced(0);
+            frame.closing = {};
+        }
+        push(std::move(frame));
+    }
+
+    /// Adds a group's own to what the groups around it hand down.
+    static void handDown(Inherited& inherited, const Attributes& attributes)
+    {
+        const auto take = [&](const QString& key, const QString& value) {
+            if (key == u"display" && value == u"none")
+                inherited.undisplayed = true;
+            if (!HandedDown.contains(key))
+                return;
+            const auto set = std::ranges::find(inherited.presentation, key, &std::pair<QString, QString>::first);
+            if (set == inherited.presentation.end())
+                inherited.presentation.append({key, value});
+            else
+                set->second = value;
+        };
+        // In their order, for the later of an attribute and a style declaration wins.
+        for (const auto& [key, value] : attributes) {
+            if (key == u"transform") {
+                inherited.placement = transformOf(value) * inherited.placement;
+            } else if (key == u"style") {
+                for (const QString& declaration : value.split(';')) {
+                    const qsizetype colon = declaration.indexOf(':');
+                    if (colon > 0)
+                        take(declaration.first(colon).trimmed(), declaration.mid(colon + 1).trimmed());
+                }
+            } else {
+                take(key, value);
+            }
+        }
+    }
+
+    /// A shape's attributes with what the groups around it hand down: their presentation before its own, which
+    /// wins, and their placement around its own.
+    static Attributes inheritedBy(const Element& shape, const Inherited& inherited)
+    {
+        if (inherited.presentation.isEmpty() && inherited.placement.isIdentity())
+            return shape.attributes;
+        Attributes attributes;
+        for (const auto& each : inherited.presentation) {
+            if (!std::ranges::any_of(shape.attributes, [&](const auto& own) { return own.first == each.first; }))
+                attributes.append(each);
+        }
+        for (const auto& each : shape.attributes) {
+            if (each.first != u"transform")
+                attributes.append(each);
+        }
+        attributes.append(
+            {"transform", matrixOf(inherited.placement) + ' ' + readableTransform(shape.attribute(u"transform"))});
+        return attributes;
+    }
+
+    /// A placement as a transform list. A number beyond what a double holds stays beyond what the parser holds.
+    static QString matrixOf(const QTransform& matrix)
+    {
+        QString list = QStringLiteral("matrix(");
+        for (const double value : {matrix.m11(), matrix.m12(), matrix.m21(), matrix.m22(), matrix.dx(), matrix.dy()}) {
+            list += QString::fromLatin1(std::isfinite(value) ? number(value)
+                                                             : QByteArray(value < 0.0 ? "-1e999" : "1e999"));
+            list += u' ';
+        }
+        list.back() = u')';
+        return list;
+    }
+
     void openTag(const QString& name, const Attributes& attributes, bool placed)
     {
         const qsizetype start = m_output.size();
         m_output += '<' + name.toUtf8();
-        for (const auto& [key, value] : attributes)
-            m_output += ' ' + key.toUtf8() + "=\"" + escaped(value) + '"';
-        m_output += '>';
-        if (placed) {
-            m_placedBytes += m_output.size() - start;
-            if (++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes)
-                m_refusal = SvgUsesTooMany;
+        // Past as many as the parser reads, only those that it reads, so that it reads them all.
+        const bool crowded = attributes.size() > ParserAttributes;
+        for (const auto& [key, value] : attributes) {
+            const QByteArray written = key.toUtf8();
+            if (!crowded || isReadSvgAttribute(written))
+                m_output += ' ' + written + "=\"" + escaped(value) + '"';
         }
+        m_output += '>';
+        if (placed)
+            countPlaced(m_output.size() - start);
+    }
+
+    void countPlaced(qsizetype bytes)
+    {
+        m_placedBytes += bytes;
+        if (++m_placedElements > MaxPlacedElements || m_placedBytes > MaxPlacedBytes)
+            m_refusal = SvgUsesTooMany;
     }
 
     static QByteArray closingTag(const QString& name) { return "</" + name.toUtf8() + '>'; }
@@ -631,6 +755,15 @@ bool setsDisplayTwice(const QByteArray& text)
     return false;
 }
 
+/// Whether the parser would lose what groups nested more deeply than it keeps give what they hold, or miss
+/// attributes behind as many as it reads.
+bool outgrowsParser(const SvgTags& tags)
+{
+    // The root stands around the groups. Elements of other kinds count as well: links and drawings within the
+    // drawing become groups.
+    return tags.deepestNesting > MaxParserGroups + 1 || tags.mostAttributes > ParserAttributes;
+}
+
 bool needsRewriting(const QByteArray& text)
 {
     const bool nested = text.indexOf("<svg", text.indexOf("<svg") + 1) >= 0;
@@ -642,10 +775,11 @@ bool needsRewriting(const QByteArray& text)
            setsDisplayTwice(text) || hasUnreadableNumbers(text);
 }
 
-std::optional<QByteArray> rewritten(const QByteArray& text, XmlForm form, QString* refusal)
+std::optional<QByteArray> rewritten(const SvgTags& tags, XmlForm form, QString* refusal)
 {
+    const QByteArray& text = tags.text;
     // Broken text is always rewritten, for the parser would read on past the fault.
-    if (form == XmlForm::WellFormed && !needsRewriting(text))
+    if (form == XmlForm::WellFormed && !outgrowsParser(tags) && !needsRewriting(text))
         return text;
     const std::optional<Drawing> drawing = treeOf(text);
     if (!drawing)
@@ -659,9 +793,9 @@ std::optional<QByteArray> rewritten(const QByteArray& text, XmlForm form, QStrin
 
 } // namespace
 
-std::optional<QByteArray> visibleSvg(const QByteArray& text, XmlForm form, QString* refusal)
+std::optional<QByteArray> visibleSvg(const SvgTags& drawing, XmlForm form, QString* refusal)
 {
-    std::optional<QByteArray> visible = rewritten(text, form, refusal);
+    std::optional<QByteArray> visible = rewritten(drawing, form, refusal);
     if (visible)
         *visible = withReadableTransforms(std::move(*visible));
     return visible;

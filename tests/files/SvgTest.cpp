@@ -3,14 +3,17 @@
 #include "elements/NewElements.h"
 #include "elements/PathGeometry.h"
 #include "files/DocLoaders.h"
+#include "files/ParsedSvg.h"
 #include "files/SvgExport.h"
 #include "files/SvgFault.h"
 #include "files/SvgImport.h"
 #include "files/SvgRasterizer.h"
+#include "files/SvgTags.h"
 #include "files/VisibleSvg.h"
 #include "support/FullDisk.h"
 
 #include <QPainterPath>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <limits>
@@ -37,15 +40,32 @@ QSizeF importedSize(const QString& body, const QString& square = "<rect width='1
 }
 
 /// Each body, beside the square, imports as the size it is paired with.
-void checkImportedSizes(std::span<const std::pair<const char*, QSizeF>> cases,
+template <typename Body>
+void checkImportedSizes(std::span<const std::pair<Body, QSizeF>> cases,
                         const QString& square = "<rect width='10' height='10'/>")
 {
     for (const auto& [body, size] : cases) {
-        CAPTURE(std::string(body));
+        // The end tells the cases apart: groups that carry nothing and attributes that nothing reads come first.
+        CAPTURE(QString(body).remove("<g>").remove("</g>").right(200).toStdString());
         const QSizeF actual = importedSize(body, square);
         CHECK(actual.width() == Approx(size.width()));
         CHECK(actual.height() == Approx(size.height()));
     }
+}
+
+/// `body` within `depth` groups that carry nothing.
+QString withinGroups(int depth, const QString& body)
+{
+    return QString("<g>").repeated(depth) + body + QString("</g>").repeated(depth);
+}
+
+/// Attributes that nothing reads, lines apart.
+QString unreadAttributes(int count)
+{
+    QString attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += QString(i % 50 == 49 ? "\n" : " ") + QString("data-a%1='%1'").arg(i);
+    return attributes + ' ';
 }
 
 } // namespace
@@ -233,7 +253,7 @@ TEST_CASE("an import holds what a viewer draws, unpainted shapes included")
          "height='10'/></svg>",
          {80, 40}},
     };
-    checkImportedSizes(cases);
+    checkImportedSizes<const char*>(cases);
 }
 
 TEST_CASE("a number that cannot be read draws what a viewer draws, and never a corner at 0")
@@ -253,7 +273,122 @@ TEST_CASE("a number that cannot be read draws what a viewer draws, and never a c
         {"<rect x='40' y='40' width='10' height='12abc'/>", {10, 10}},
         {"<ellipse cx='50' cy='50' rx='5' ry='abc'/>", {55, 55}},
     };
-    checkImportedSizes(cases, "<rect x='90' y='90' width='10' height='10'/>");
+    checkImportedSizes<const char*>(cases, "<rect x='90' y='90' width='10' height='10'/>");
+}
+
+TEST_CASE("groups nested more deeply than the parser keeps place and hide what they hold as a viewer does")
+{
+    const std::pair<QString, QSizeF> cases[] = {
+        {withinGroups(127, "<g transform='scale(0.5)'><rect x='10' y='10' width='50' height='50'/>"
+                           "<rect x='100' y='10' width='50' height='50'/></g>"),
+         {75, 30}},
+        {withinGroups(130, "<g transform='translate(20 20)'>" +
+                               withinGroups(2000, "<g style='transform:scale(2)'><rect width='10' height='5'/>" +
+                                                      withinGroups(2000, "<rect transform='rotate(90)' width='10' "
+                                                                         "height='5'/>") +
+                                                      "</g>") +
+                               "</g>"),
+         {40, 40}},
+        // What follows a deep group that closes is placed by what is still open only.
+        {withinGroups(140, "<g transform='scale(0.5)'><g transform='translate(10 0)'><rect width='20' height='20'/>"
+                           "</g><rect x='100' width='20' height='20'/></g>"),
+         {60, 10}},
+        {"<defs><rect id='r' width='10' height='20'/></defs>" +
+             withinGroups(300, "<g transform='scale(2)'><use href='#r' x='30'/><use href='#r' y='10'/></g>"),
+         {80, 60}},
+        {withinGroups(200, "<g display='none'><rect width='90' height='90'/></g><g style='display:none'>" +
+                               withinGroups(10, "<rect style='display:inline' width='90' height='90'/>") + "</g>"),
+         {10, 10}},
+        {withinGroups(200, "<g visibility='hidden'><rect width='90' height='90'/>"
+                           "<rect visibility='visible' width='20' height='5'/></g>"),
+         {20, 10}},
+    };
+    checkImportedSizes<QString>(cases);
+}
+
+TEST_CASE("a shape within groups nested more deeply than the parser keeps takes their style as when nested shallowly")
+{
+    const QString body = "<g fill='red' style='stroke:blue;stroke-width:3' opacity='0.5' transform='translate(5 5)'>"
+                         "<rect width='10' height='10'/><g fill='#00ff00' stroke-width='1'>"
+                         "<rect width='10' height='10' style='fill:yellow'/><circle r='4'/></g>"
+                         "<rect width='5' height='5' stroke='none'/></g>";
+    const ParsedSvg deep = parseSvg(page(withinGroups(300, body)).toUtf8(), "px");
+    const ParsedSvg shallow = parseSvg(page(withinGroups(2, body)).toUtf8(), "px");
+    REQUIRE(deep);
+    REQUIRE(shallow);
+    int count = 0;
+    const NSVGshape* other = shallow->shapes;
+    for (const NSVGshape* shape = deep->shapes; shape; shape = shape->next, other = other->next, ++count) {
+        CAPTURE(count);
+        REQUIRE(other);
+        CHECK(shape->fill.type == other->fill.type);
+        CHECK(shape->fill.color == other->fill.color);
+        CHECK(shape->stroke.type == other->stroke.type);
+        CHECK(shape->stroke.color == other->stroke.color);
+        CHECK(shape->strokeWidth == Approx(other->strokeWidth));
+        CHECK(shape->opacity == Approx(other->opacity));
+        for (int i = 0; i < 4; ++i)
+            CHECK(shape->bounds[i] == Approx(other->bounds[i]));
+    }
+    CHECK(other == nullptr);
+    CHECK(count == 4);
+}
+
+TEST_CASE("an element's attributes are read wherever they stand among many")
+{
+    const std::pair<QString, QSizeF> cases[] = {
+        {"<path" + unreadAttributes(500) + "d='M20 20 L30 30' stroke='black'/>", {30, 30}},
+        {"<rect" + unreadAttributes(300) + "x='20' width='20' height='30'/>", {40, 30}},
+        {"<g" + unreadAttributes(200) + "transform='translate(50 50)'><rect width='10' height='10'/></g>", {60, 60}},
+        {"<rect" + unreadAttributes(300) + "style='display:none' width='90' height='90'/>", {10, 10}},
+        {"<defs><rect id='r'" + unreadAttributes(300) + "width='30' height='5'/></defs><use href='#r'/>", {30, 10}},
+    };
+    checkImportedSizes<QString>(cases);
+
+    // Attributes whose values a declaration gives are kept for the reader, and the parser still reads the path.
+    QString referring = "<!DOCTYPE svg [<!ENTITY one '1'>]><svg width='100mm' height='100mm' viewBox='0 0 100 100'>"
+                        "<path";
+    for (int i = 0; i < 300; ++i)
+        referring += QString(" a%1='&one;'").arg(i);
+    CADDoc doc;
+    REQUIRE(DocLoaders::insertSvgString(&doc, referring + " d='M0 0 L30 20'/></svg>"));
+    CHECK(doc.selectionBoundingRect().size() == QSizeF(30, 20));
+}
+
+TEST_CASE("blanking out what nothing reads of a crowded tag keeps what a reader of XML refuses, and where")
+{
+    const auto verdict = [](const QByteArray& text) {
+        QXmlStreamReader reader(QString::fromUtf8(text));
+        reader.setNamespaceProcessing(false);
+        while (!reader.atEnd())
+            reader.readNext();
+        return std::tuple(reader.errorString(), reader.lineNumber(), reader.columnNumber());
+    };
+    const QByteArray crowded = unreadAttributes(400).toUtf8();
+    // Whether the tag is blanked: not where the reader refuses it before it compares attributes, nor where the
+    // markup cannot be followed.
+    const std::pair<QByteArray, bool> cases[] = {
+        {"<rect" + crowded + "width='1'/>", true},
+        {"<rect" + crowded + "data-a7='again'/>", true},
+        {"<rect" + crowded + "b='&undeclared;'/>", true},
+        {"<rect" + crowded + "b='&#0;'/>", true},
+        {"<rect" + crowded + "b='1<2'/>", true},
+        {"<rect" + crowded + "b='\x01'/>", true},
+        {"<rect" + crowded + "7b='1'/>", true},
+        {"<rect" + crowded + "b\xEF\xBF\xBF='1'/>", true},
+        {"<rect" + crowded + "/>\n\n</g>", true},
+        {"<rect" + crowded + "data-\xC3\xBC='\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80'/></g>", true},
+        {"<rect" + crowded + "b='1'c='2'/>", false},
+        {"<!-- <rect" + crowded + "/> --><!DOCTYPE svg [<!ENTITY e '<g>'>]>", false},
+        {"<rect" + crowded + "b='unclosed/>", false},
+    };
+    for (const auto& [body, blanked] : cases) {
+        const QByteArray text = "<svg>\n" + body + "\n</svg>";
+        CAPTURE(text.right(60).toStdString());
+        const SvgTags tags = scanSvgTags(text);
+        CHECK(verdict(tags.text) == verdict(text));
+        CHECK((tags.text != text) == blanked);
+    }
 }
 
 TEST_CASE("a style sheet's simple rules hide and show shapes, below the style attribute and above the others")

@@ -7,6 +7,7 @@
 #include "files/DxfImport.h"
 #include "files/DxfReader.h"
 #include "files/NativeSave.h"
+#include "files/SvgImport.h"
 #include "relief/mat3.h"
 #include "relief/vlArtDoc.h"
 #include "support/Shapes.h"
@@ -93,6 +94,25 @@ void native_open(benchmark::State& state)
     }
 }
 
+/// A drawing of one line, whose path data follows `count` attributes that nothing reads.
+QString crowdedPath(int count)
+{
+    QString path = "<svg width='100mm' height='100mm' viewBox='0 0 100 100'><path";
+    for (int i = 0; i < count; ++i)
+        path += QString(" data-a%1='1'").arg(i);
+    return path + " d='M0 0 L10 10'/></svg>";
+}
+
+void svg_import_attributes(benchmark::State& state)
+{
+    const QString svg = crowdedPath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CADDoc doc;
+        if (loadSVGFromString(svg, &doc, LoadMode::Open).pathCount != 1)
+            state.SkipWithError("The line was not read");
+    }
+}
+
 /// Small raised squares in rows over the stock (203.2 mm square by default), each a component of its own. They are
 /// copies of one, which merge as quickly as their few cells allow.
 art::ComponentList squares(const vlArtDoc& relief, int count)
@@ -132,3 +152,4 @@ BENCHMARK(dxf_import)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark:
 BENCHMARK(native_save)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(native_open)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(native_open_components)->Arg(1'000)->Arg(10'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(svg_import_attributes)->Arg(40'000)->Arg(200'000)->UseRealTime()->Unit(benchmark::kMillisecond);
