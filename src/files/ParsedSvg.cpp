@@ -42,10 +42,18 @@ void keepProportions(QByteArray& text)
 }
 
 /// A viewer takes a size of the page that is negative or cannot be read for none; the parser would scale the drawing
-/// by it. Zero, which keeps a viewer from drawing at all, the parser takes for none already.
+/// by it. A percentage, of a page that nothing sizes, and zero would keep the parser from fitting the view box into
+/// the other side's size, which a viewer does.
 bool isUsablePageSize(QStringView size)
 {
-    return isReadableLength(size) && !size.trimmed().startsWith('-');
+    if (!isReadableLength(size))
+        return false;
+    QStringView number = size.trimmed();
+    if (number.startsWith('-') || number.endsWith('%'))
+        return false;
+    while (!number.isEmpty() && number.back().isLetter())
+        number.chop(1);
+    return number.toDouble() != 0.0;
 }
 
 /// `text` without the root's width and height where they are of no use.

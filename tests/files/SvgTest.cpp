@@ -140,6 +140,9 @@ TEST_CASE("a page of other proportions than its view box distorts a drawing only
         {"width='-5mm' height='200mm'", {40, 40}},
         {"width='200mm' height='12abc'", {20, 20}},
         {"width='1e999' height='200mm'", {40, 40}},
+        // So is a percentage, of a page that nothing sizes, and zero.
+        {"width='200mm' height='50%'", {20, 20}},
+        {"width='0' height='200mm'", {40, 40}},
     };
     for (const auto& [size, expected] : cases) {
         INFO(size);
