@@ -265,3 +265,30 @@ TEST_CASE("rest machining clears what the large cutter left, and only near it")
     CHECK(stock.leftInside(plate, -1.0) == Approx(4.0 - std::numbers::pi).epsilon(0.1));
     CHECK(stock.cutOutside(plate) == 0.0);
 }
+
+TEST_CASE("rest machining leaves to the small cutter a channel that the large one could only just pass")
+{
+    // The large cutter's centre area is a strip as wide as the channel's excess over its diameter. Thinner than the
+    // tolerance, the large cutter's own offsets need not have it, so none of the channel counts as cleared.
+    struct Case {
+        double excess;
+        bool leftWhole;
+    };
+    for (const Case& c : {Case{0.006, true}, Case{0.1, false}}) {
+        CAPTURE(c.excess);
+        const Outlines channel{rectangle(0, 0, 10, 2.0 + c.excess)};
+        cam::RestPocket rest;
+        rest.contours = channel;
+        rest.largeRadius = 1.0;
+        rest.tolerance = 0.01;
+        REQUIRE(rest.Calculate());
+        REQUIRE(rest.results.size() == 1);
+        double left = 0.0;
+        for (const CPolyline2d& piece : rest.results[0])
+            left += piece.Area();
+        if (c.leftWhole)
+            CHECK(left == Approx(channel[0].Area()).epsilon(0.001));
+        else
+            CHECK(left < 4.0 - std::numbers::pi + 0.1);
+    }
+}

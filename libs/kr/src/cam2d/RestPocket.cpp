@@ -6,6 +6,26 @@
 #include "geometry/Regions.h"
 
 namespace cam {
+namespace {
+
+/// What the large tool sweeps with its centre in `centres`. It clears its own outlines, which may lie up to the
+/// tolerance away from these: where its centre could only pass through a pinch thinner than that, it may not pass at
+/// all, and the disc it would sweep there stays for the small tool. The tips of sharp corners are that thin as well,
+/// but what only they sweep is thinner still, and is left as it was.
+ClipperLib::Paths clearedArea(const ClipperLib::Paths& centres, double largeRadius, double tolerance)
+{
+    ClipperLib::Paths swept = kr::OffsetPaths(centres, largeRadius + tolerance);
+    if (tolerance <= 0.0)
+        return swept;
+    const ClipperLib::Paths passable =
+        kr::Intersect(centres, kr::OffsetPaths(kr::OffsetPaths(centres, -tolerance), 2.0 * tolerance));
+    ClipperLib::Paths surely = kr::OffsetPaths(passable, largeRadius + tolerance);
+    if (kr::OffsetPaths(kr::Subtract(swept, surely), -tolerance).empty())
+        return swept;
+    return surely;
+}
+
+} // namespace
 
 bool RestPocket::Calculate()
 {
@@ -28,7 +48,7 @@ bool RestPocket::Calculate()
 std::vector<CPolyline2d> RestArea(const Region2d& region, double largeRadius, double smallRadius, double tolerance)
 {
     const ClipperLib::Paths area = kr::ToClipperPaths(region);
-    const ClipperLib::Paths cleared = kr::OffsetPaths(kr::OffsetPaths(area, -largeRadius), largeRadius + tolerance);
+    const ClipperLib::Paths cleared = clearedArea(kr::OffsetPaths(area, -largeRadius), largeRadius, tolerance);
     ClipperLib::Paths rest = kr::Subtract(area, cleared);
     if (smallRadius > 0.0)
         rest = kr::Intersect(kr::OffsetPaths(rest, 2.0 * smallRadius), area);
